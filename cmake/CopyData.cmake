@@ -1,0 +1,12 @@
+# Copies the shipped data folder into the program folder, leaving generated files alone.
+file(GLOB entries RELATIVE ${SRC} ${SRC}/*)
+foreach(e IN LISTS entries)
+  if(e STREQUAL "demo" OR e MATCHES "^sources$")
+    continue()
+  endif()
+  if(IS_DIRECTORY ${SRC}/${e})
+    file(COPY ${SRC}/${e} DESTINATION ${DST})
+  else()
+    file(COPY ${SRC}/${e} DESTINATION ${DST})
+  endif()
+endforeach()

@@ -1,0 +1,35 @@
+#include "FileHelpers.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+
+QString AddPathSeparator(const QString &path) {
+  if (path.isEmpty() || path.endsWith('/') || path.endsWith('\\')) return path;
+  return path + '/';
+}
+
+QString NextFreeFolderName(const QString &folder, const QString &base) {
+  QSet<QString> used;
+  const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const QString &name : entries) {
+    if (!name.startsWith(base, Qt::CaseInsensitive)) continue;
+    const int blank = name.lastIndexOf(' ');
+    if (blank >= 0) used.insert(name.mid(blank + 1));
+  }
+  for (int n = 1;; ++n)
+    if (!used.contains(QString::number(n))) return base + ' ' + QString::number(n);
+}
+
+namespace kelvo {
+
+bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+} // namespace kelvo

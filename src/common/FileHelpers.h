@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Appends a path separator unless the path is empty or already ends with one.
+QString AddPathSeparator(const QString &path);
+
+// The first name "base N" (N = 1, 2, ...) not yet used among the entries of `folder` that start with `base`.
+QString NextFreeFolderName(const QString &folder, const QString &base);
+
+namespace kelvo {
+
+// Writes `data` to `path` through a temporary file in the same folder that is renamed into place, so a
+// crash never leaves half a file. Returns false (and leaves any old file alone) when it fails;
+// `error` receives the reason.
+bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+} // namespace kelvo
