@@ -1,0 +1,74 @@
+#pragma once
+// The open catalogue of TallyBrisk: its name, folder, store settings object and modified state, and the
+// operations that create, open, save and close it. The catalogue window calls these and shows their
+// messages; the command line calls them without a window.
+#include "THistoryList.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class TTallyshop_2;
+class TdmTables;
+class TCatalogueUi;
+
+class TCatalogueSession : public QObject {
+  Q_OBJECT
+public:
+  TCatalogueSession(TdmTables &tables, TCatalogueUi &ui, QObject *parent = nullptr);
+  ~TCatalogueSession() override;
+
+  bool IsOpen() const { return m_store != nullptr; }
+  QString CatalogueName() const { return m_catalogueName; }
+  // The folder of the catalogue file, with a trailing separator.
+  QString CatalogueFolder() const { return m_catalogueFolder; }
+  // CatalogueFolder + CatalogueName + ".tally"
+  QString CatalogueFile() const;
+  TTallyshop_2 *Store() const { return m_store.get(); }
+  TdmTables &Tables() const { return m_tables; }
+  bool Modified() const { return m_modified; }
+  THistoryList &History() { return m_history; }
+
+  // "Kelvo Tallyshop Brisk", and while a catalogue is open " - " + folder + name (+ " [Modified]").
+  QString Caption() const;
+
+  // Proposes (and creates) the folder for a new catalogue: "www/Cat N" below the user's TallyBrisk data folder.
+  QString ProposeNewCatalogueFolder() const;
+
+  // Creates a catalogue after the new-catalogue dialog: a new store in `lcid` with the first theme copied in,
+  // the tables from the template, the starter pages, then "Save All". On failure the catalogue is closed,
+  // the message shown, and false returned. The window runs its add-category command afterwards.
+  bool CreateCatalogue(const QString &folder, const QString &fileName, int lcid);
+
+  // Opens a catalogue file (closing the open one first, which may be cancelled). Shows the system's
+  // messages on failure.
+  bool OpenCatalogueFile(const QString &path);
+
+  // Renumbers the categories from the tree, writes the catalogue file, puts it on the reopen list.
+  bool SaveAllClick();
+
+  // Asks to save when modified; returns false when the merchant cancelled (nothing was closed).
+  bool CloseCatalogue();
+
+  // Puts the open catalogue on the reopen list and frees it without asking (program end after the question).
+  void ReleaseCatalogue(bool save);
+
+  void SetModified(bool modified);
+
+signals:
+  void ModifiedChanged(bool modified);
+  void CatalogueOpened();
+  void CatalogueClosed();
+
+private:
+  void freeCatalogue();
+  void rememberInHistory();
+
+  TdmTables &m_tables;
+  TCatalogueUi &m_ui;
+  std::unique_ptr<TTallyshop_2> m_store;
+  QString m_catalogueName;
+  QString m_catalogueFolder;
+  bool m_modified = false;
+  THistoryList m_history;
+};
