@@ -39,7 +39,6 @@ public:
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-  void Reconnect();
   Table *table_;
   QStringList fields_;
   QList<int> fieldIndexes_;
