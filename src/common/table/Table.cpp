@@ -518,6 +518,38 @@ QList<TableRecord> Table::ReadAll() const {
   return rows;
 }
 
+QList<TableRecord> Table::Query(const TableFilter &filter, const QStringList &order) const {
+  RequireActive();
+  QVariantList params;
+  QStringList cols;
+  for (const QString &field : order) {
+    const FieldDef *f = schema_.Field(field);
+    if (!f || !f->IsStored())
+      throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(field));
+    cols << QuoteIdentifier(f->name);
+  }
+  cols << "rowid";
+  const QString sql = "SELECT rowid FROM " + QuoteIdentifier(schema_.tableName) + " WHERE " +
+                      filter.ToSql(schema_, params) + " ORDER BY " + cols.join(", ");
+  int rc = SQLITE_OK;
+  sqlite3_stmt *s = Prepare(db_, stmts_->cache, sql, rc);
+  if (!s) throw ErrorFromSqlite(rc);
+  QVector<qint64> ids;
+  {
+    StmtUse use(s);
+    for (int i = 0; i < params.size(); ++i) tablevalues::Bind(s, i + 1, params[i]);
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(s, 0));
+    if (rc != SQLITE_DONE) throw ErrorFromSqlite(sqlite3_extended_errcode(db_));
+  }
+  QList<TableRecord> rows;
+  for (qint64 id : ids) {
+    TableRecord rec;
+    ReadRow(id, rec);
+    rows << rec;
+  }
+  return rows;
+}
+
 qint64 Table::RowId() const {
   if (state_ == DataSetState::Insert || pos_ < 0 || pos_ >= ids_.size()) return 0;
   return ids_[pos_];
@@ -708,6 +740,8 @@ void Table::SetOrder(const QStringList &fields) {
 
 void Table::InitNewBuffer() {
   buffer_ = TableRecord(&schema_);
+  for (int i = 0; i < schema_.fields.size(); ++i)
+    if (schema_.fields[i].defaultValue.isValid()) buffer_.SetValue(i, schema_.fields[i].defaultValue);
   modified_ = QVector<bool>(schema_.fields.size(), false);
   Calc(buffer_);
 }

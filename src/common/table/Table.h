@@ -217,6 +217,9 @@ public:
   TableRecord RecordAt(int position) const;
   // All rows of the view (for small tables such as the category tree).
   QList<TableRecord> ReadAll() const;
+  // Rows of the whole table (the view's filter does not apply) that pass `filter`, in `order` (then row
+  // identity), read without moving the table.
+  QList<TableRecord> Query(const TableFilter &filter, const QStringList &order = {}) const;
   // Row identities of the view, in order.
   const QVector<qint64> &ViewRowIds() const { return ids_; }
 

@@ -49,6 +49,14 @@ QStringList TableSchema::CreateStatements() const {
     QString col = QuoteIdentifier(f.name) + ' ' + SqlType(f.type);
     if (f.type == FieldType::AutoInc) col += " PRIMARY KEY AUTOINCREMENT";
     else if (f.required) col += " NOT NULL";
+    if (f.defaultValue.isValid()) {
+      // Defaults are constants of the schema, written as SQL literals.
+      const int id = f.defaultValue.metaType().id();
+      if (id == QMetaType::Bool) col += f.defaultValue.toBool() ? " DEFAULT 1" : " DEFAULT 0";
+      else if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double)
+        col += " DEFAULT " + QString::number(f.defaultValue.toDouble(), 'g', 17);
+      else col += " DEFAULT '" + f.defaultValue.toString().replace('\'', "''") + "'";
+    }
     columns << col;
   }
   QStringList statements;

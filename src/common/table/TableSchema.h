@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace kelvo {
 
@@ -23,6 +24,7 @@ struct FieldDef {
   int width = 0;         // characters for Alpha (and Calculated texts); 0 = no limit
   bool required = false; // a post with this field empty fails
   QString label;         // display label; empty = the field name
+  QVariant defaultValue; // the value a new row starts with (also the column's SQL default)
 
   QString DisplayLabel() const { return label.isEmpty() ? name : label; }
   bool IsStored() const { return type != FieldType::Calculated; }
