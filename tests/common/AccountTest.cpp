@@ -11,6 +11,9 @@
 
 namespace {
 
+// A fresh folder below the test root, with a trailing separator.
+QString Folder(const QString &hint) { return kelvo::test::MakeTempFolder(hint) + '/'; }
+
 // The scrambling walk, written out once more so the test does not trust the code under test for it.
 QString ScrambleWithPrefix(const QByteArray &prefixAndPlain, quint16 key, quint16 mul, quint16 add) {
   QString out;
@@ -87,7 +90,7 @@ TEST(CustomerMgt, PasswordIsKeptAsASaltedDigest) {
 }
 
 TEST(CustomerMgt, AccountFileRoundTripKeepsTheDigestNotThePassword) {
-  const QString file = kelvo::test::MakeTempFolder("account") + "Shop.ord";
+  const QString file = Folder("account") + "Shop.ord";
   TCustomerMgt a;
   a.SetRegistrationID("M-100");
   a.SetPassword("s3cret9");
@@ -121,7 +124,7 @@ TEST(CustomerMgt, AccountFileWithAPlainPasswordIsReadAndDigested) {
 }
 
 TEST(CustomerMgt, UnreadableAccountFilesFail) {
-  const QString folder = kelvo::test::MakeTempFolder("badaccount");
+  const QString folder = Folder("badaccount");
   TCustomerMgt a;
   EXPECT_FALSE(a.LoadSettings(folder + "missing.ord"));
   QFile f(folder + "junk.ord");

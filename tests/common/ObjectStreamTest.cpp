@@ -9,6 +9,9 @@
 
 namespace {
 
+// A fresh folder below the test root, with a trailing separator.
+QString Folder(const QString &hint) { return kelvo::test::MakeTempFolder(hint) + '/'; }
+
 // A small tree of stream classes that uses every kind of property.
 enum class TShape { shSquare, shRound, shOther };
 
@@ -305,7 +308,7 @@ TEST(ObjectStream, ReadsPicturesThatCarryTheirOwnLength) {
 }
 
 TEST(ObjectStream, FilesAreWrittenWholeAndReadBack) {
-  const QString folder = kelvo::test::MakeTempFolder("stream");
+  const QString folder = Folder("stream");
   TSample s;
   s.SetTitle("file");
   QString error;
