@@ -78,7 +78,8 @@ QString decodeWithIconv(const QByteArray &bytes, int codePage) {
 } // namespace
 
 QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  // Stateless: an unfinished sequence at the end is an error, not something to wait for.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
   return decodeWithIconv(bytes, codePage);
