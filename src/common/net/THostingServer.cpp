@@ -1,6 +1,7 @@
 #include "THostingServer.h"
 
 #include "RegistryStore.h"
+#include "language/TLanguages.h"
 
 #ifndef KELVO_VERSION_MAJOR
 #define KELVO_VERSION_MAJOR 4
@@ -61,6 +62,6 @@ QString VersionText(int major, int minor, int lcid) {
   return QStringLiteral("tallybrisk*%1.%2*%3").arg(major).arg(minor).arg(lcid);
 }
 
-QString VersionText() { return VersionText(FileVersionMajor(), FileVersionMinor(), kBuildDefaultLcid); }
+QString VersionText() { return VersionText(FileVersionMajor(), FileVersionMinor(), kelvo::DefaultLanguage().lcid); }
 
 } // namespace kelvo::net

@@ -25,9 +25,6 @@ inline constexpr const char *kCheckoutScriptPath = "/Tallystoreserver/GetOrderIn
 inline constexpr const char *kGetSingleOrderPath = "/App2Server/GetSingleOrder.asp";
 inline constexpr const char *kConfirmSingleOrderPath = "/App2Server/ConfirmSingleOrder.asp";
 
-// The language identifier of the build's default language (market 1: Chinese Traditional, Taiwan).
-inline constexpr int kBuildDefaultLcid = 1028;
-
 enum class TSchemeRule {
   StarSelectsHttp, // TallyBrisk: a "*" anywhere selects plain HTTP
   AlwaysHttps      // TallyCustMngmt: HTTPS whatever the text holds
