@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint64 kCartLifetimeSeconds = 24 * 60 * 60;
 constexpr int kMaxVerifiedLogins = 1000;
+constexpr size_t kWorkerThreads = 64;
 
 QByteArray randomBytes(int n) {
   QByteArray b(n, '\0');
@@ -203,6 +204,8 @@ int THostServer::Bind(const QString &host, int port, const QString &certFile, co
     server_ = std::make_unique<httplib::Server>();
     secure_ = false;
   }
+  // One worker per open connection (kept alive between requests); enough for a benchmark's connections.
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server_->set_payload_max_length(kMaxBodyBytes);
   server_->set_read_timeout(30);
   server_->set_write_timeout(30);
@@ -243,6 +246,8 @@ int THostServer::Bind(const QString &host, int port, const QString &certFile, co
     res.set_content(r.body.toStdString(), r.contentType.toStdString());
   });
   server_->set_keep_alive_max_count(1000);
+  // Header and body go out in separate writes; without this, small replies wait for the peer's delayed ACK.
+  server_->set_tcp_nodelay(true);
   server_->set_error_handler([](const httplib::Request &, httplib::Response &res) {
     if (res.body.empty()) {
       res.set_content(res.status == 413 ? "The request is too large.\r\n" : "The request could not be read.\r\n",
