@@ -92,6 +92,7 @@ TEST(HostingCart, ReadsStandardAndAspLines) {
   auto pairs = standardLine(0, "T1", "2", "10.00");
   pairs += standardLine(1, "T2", "0", "3.00"); // quantity 0: left out, as the cart page leaves it out
   pairs += standardLine(2, "T3", "1", "4.50");
+  pairs[11].second = "Size: L\r\nNote: <b>"; // the first line's custom-field choices, one per line
   pairs += {{"Products_3_CF0_Field", "Colour"}, {"Products_3_CF0_Value", "<red>"}, {"MerchantID2", "1001"}};
   pairs += {{"MerchantID", "1001"}, {"ProductCount", "3"}, {"Version", "tallybrisk*4.2*1028"}};
   const TCart cart = ParseCartPost(form(pairs), 1001);
@@ -101,6 +102,7 @@ TEST(HostingCart, ReadsStandardAndAspLines) {
   EXPECT_DOUBLE_EQ(cart.lines[0].unitPrice, 10);
   EXPECT_DOUBLE_EQ(cart.lines[0].domesticTax, 0.1);
   EXPECT_DOUBLE_EQ(cart.lines[0].delivery[2], 5);
+  EXPECT_EQ(cart.lines[0].customFields, "Size: L<br>Note: &lt;b&gt;");
   EXPECT_EQ(cart.lines[1].code, "T3");
   EXPECT_EQ(cart.lines[1].customFields, "<b>Colour:</b>&nbsp;&lt;red&gt;");
   EXPECT_EQ(cart.version, "tallybrisk*4.2*1028");

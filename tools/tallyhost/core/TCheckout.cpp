@@ -70,8 +70,9 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
     l.weight = amountField(post, "prodweight" + n, product, false);
     // Custom-field choices: the standard cart's "customfields" text, or the ASP cart's numbered pairs.
     QStringList custom;
+    // The standard cart sends one "name: value" line per field.
     const QString plain = limited(post.Value("customfields" + n));
-    if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped());
+    if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
     for (int k = 0; k < TCheckoutLimits::kMaxCustomFields; ++k) {
       const QString base = QString("Products_%1_CF%2_").arg(i + 1).arg(k);
       if (!post.Has(base + "Field")) break;
