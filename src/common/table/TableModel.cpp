@@ -39,7 +39,8 @@ TableModel::TableModel(Table *table, const QStringList &fields, QObject *parent)
   rows_ = table_->RecordCount();
 }
 
-void TableModel::SetFields(const QStringList &fields) {
+void TableModel::SetFields(const QStringList &requested) {
+  const QStringList fields = requested; // may be fields_ itself
   const bool reset = fields != fields_;
   if (reset) beginResetModel();
   fields_.clear();
