@@ -36,13 +36,17 @@ void TCategoryTreeModel::MarkStale() {
 }
 
 void TCategoryTreeModel::EnsureFresh() const {
-  if (m_stale) const_cast<TCategoryTreeModel *>(this)->Rebuild();
+  // While a rebuild announces itself, the views still read the old tree.
+  if (m_stale && !m_rebuilding) const_cast<TCategoryTreeModel *>(this)->Rebuild();
 }
 
 void TCategoryTreeModel::Rebuild() {
+  if (m_rebuilding) return;
+  m_rebuilding = true;
   beginResetModel();
   Build();
   endResetModel();
+  m_rebuilding = false;
   emit Rebuilt();
 }
 

@@ -74,5 +74,6 @@ private:
   int m_selected = -1;
   bool m_stale = false;
   bool m_rebuildQueued = false;
+  bool m_rebuilding = false;
   QList<QMetaObject::Connection> m_connections;
 };

@@ -23,6 +23,7 @@
 #include "TfrmNewCatalogue.h"
 #include "TfrmWelcome.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -672,6 +673,15 @@ bool TfrmMain::RunTableCommand(const std::function<void()> &command) {
 int TfrmMain::Count() const { return m_treeModel->NodeCount(); }
 
 int TfrmMain::SelectedAbsoluteIndex() const {
+  // A category being added is the last child of its parent (or the last top-level node): the place its node
+  // takes in the tree.
+  const kelvo::Table &cat = *m_tables->tblCategories;
+  if (cat.Active() && cat.State() == DataSetState::Insert) {
+    QModelIndex last = m_treeModel->IndexOfCategory(cat.Value("ParentID").toInt());
+    if (!last.isValid()) return m_treeModel->NodeCount();
+    while (m_treeModel->rowCount(last) > 0) last = m_treeModel->index(m_treeModel->rowCount(last) - 1, 0, last);
+    return m_treeModel->PreOrderIndexOf(last) + 1;
+  }
   const int id = SelectedCategoryID();
   return id < 0 ? -1 : m_treeModel->PreOrderIndexOf(m_treeModel->IndexOfCategory(id));
 }
@@ -1109,10 +1119,21 @@ void TfrmMain::FullCollapse1Click() { DBCatalogue->collapseAll(); }
 // ---------------------------------------------------------------------------------------------------------
 // Product commands
 
+void TfrmMain::CommitGridEditor() {
+  // A cell being typed in hands its value over before the row is stored.
+  for (QObject *child : grdProducts->viewport()->children()) {
+    auto *editor = qobject_cast<QWidget *>(child);
+    if (!editor || !editor->isVisible()) continue;
+    QMetaObject::invokeMethod(grdProducts, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(grdProducts, "closeEditor", Q_ARG(QWidget *, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  }
+}
+
 bool TfrmMain::PostEditedProduct() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (!p.Active() || !IsEditing(p)) return false;
-  grdProducts->setFocus(); // a cell being typed in hands its value over
+  CommitGridEditor();
   RunTableCommand([&] { p.Post(); });
   RefreshProductControls();
   return true;
@@ -1183,7 +1204,7 @@ void TfrmMain::actDeleteProductClick() {
 void TfrmMain::actSaveProductClick() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (p.Active() && IsEditing(p)) {
-    grdProducts->setFocus();
+    CommitGridEditor();
     RunTableCommand([&] { p.Post(); });
   }
   RefreshProductControls();
@@ -1191,6 +1212,10 @@ void TfrmMain::actSaveProductClick() {
 
 void TfrmMain::actCancelProductClick() {
   kelvo::Table &p = *m_tables->tblProducts;
+  for (QObject *child : grdProducts->viewport()->children())
+    if (auto *editor = qobject_cast<QWidget *>(child); editor && editor->isVisible())
+      QMetaObject::invokeMethod(grdProducts, "closeEditor", Q_ARG(QWidget *, editor),
+                                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
   if (p.Active() && p.State() != DataSetState::Browse) p.Cancel();
   RefreshProductControls();
 }

@@ -154,6 +154,7 @@ private:
   void FollowProductRow();
   void ReleaseCategoryLocks();
   bool PostEditedProduct();
+  void CommitGridEditor();
   void RenumberFromTree();
   void SaveGridLayout() const;
   void RestoreGridLayout();
