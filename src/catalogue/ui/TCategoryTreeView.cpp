@@ -11,6 +11,7 @@ TCategoryTreeView::TCategoryTreeView(QWidget *parent) : QTreeView(parent) {
   setHeaderHidden(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setDropIndicatorShown(true);
   setDragDropMode(QAbstractItemView::DropOnly);
   setUniformRowHeights(true);

@@ -194,7 +194,8 @@ QMimeData *TProductGridModel::mimeData(const QModelIndexList &indexes) const {
 
 qint64 TProductGridModel::DraggedRowId(const QMimeData *data) {
   if (!data || !data->hasFormat(QString::fromLatin1(MimeType))) return 0;
-  QDataStream in(data->data(QString::fromLatin1(MimeType)));
+  const QByteArray bytes = data->data(QString::fromLatin1(MimeType));
+  QDataStream in(bytes);
   qint64 pid = 0, rowId = 0;
   in >> pid >> rowId;
   // Only a drag from this program's own grid counts.

@@ -68,6 +68,7 @@ void TModalScript::Poll() {
   for (const QPointer<QWidget> &h : m_handled)
     if (h == w) return; // still closing
   m_handled << w;
+  if (qEnvironmentVariableIsSet("KELVO_SCRIPT_DEBUG")) qDebug() << "modal" << w << m_steps.size();
   if (m_steps.isEmpty() || (m_steps.first().className && !w->inherits(m_steps.first().className))) {
     auto *box = qobject_cast<QMessageBox *>(w);
     m_unexpected << QString::fromLatin1(w->metaObject()->className()) + ": " + (box ? box->text() : w->windowTitle());

@@ -84,6 +84,15 @@ constexpr const char *kCategory = "TfrmCategory";
 
 } // namespace
 
+// Stands in for the web browser: records the addresses the window opens.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> urls;
+public slots:
+  void open(const QUrl &url) { urls << url; }
+};
+
 class TfrmMainTest : public QObject {
   Q_OBJECT
 
@@ -454,7 +463,7 @@ private slots:
     for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
     QCOMPARE(names, (QStringList{"General Tax", "No Tax"}));
     box->setCurrentIndex(1);
-    w->grdProducts->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(QueryValue(Db("products.db"), "select TaxName from products"), QString("No Tax"));
   }
 
@@ -482,6 +491,9 @@ private slots:
       const QModelIndex node = w->CategoryModel()->IndexOfCategory(CategoryId(category));
       w->DBCatalogue->scrollTo(node);
       const QPoint at = w->DBCatalogue->visualRect(node).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w->DBCatalogue->viewport(), &enter);
+      QVERIFY(enter.isAccepted());
       QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(w->DBCatalogue->viewport(), &move);
       QVERIFY(move.isAccepted());
@@ -526,6 +538,8 @@ private slots:
     // The Delete key runs "Delete Category"; answering No keeps everything.
     TModalScript no;
     no.Reply(QMessageBox::No);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->DBCatalogue->setFocus();
     QTest::keyClick(w->DBCatalogue, Qt::Key_Delete);
     QVERIFY(WaitForScript(no));
@@ -534,6 +548,9 @@ private slots:
     TModalScript yes;
     yes.Reply(QMessageBox::Yes);
     Select("Shoes");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->DBCatalogue->setFocus();
     QTest::keyClick(w->DBCatalogue, Qt::Key_Delete);
     QVERIFY(WaitForScript(yes));
     QCOMPARE(QueryFile(Db("products.db"), "select ProductName from products"), (QList<QStringList>{{"Tote"}}));
@@ -666,7 +683,9 @@ private slots:
     w->mnuReopen->actions().value(1)->trigger();
     QVERIFY(WaitForScript(save));
     QCOMPARE(w->Session().CatalogueName(), QString("First"));
-    QCOMPARE(w->mnuReopen->actions().value(0)->text(), QDir::toNativeSeparators(first));
+    // Closing "Second" on the way put it back on top.
+    QCOMPARE(w->mnuReopen->actions().value(0)->text(), QDir::toNativeSeparators(second));
+    QCOMPARE(w->mnuReopen->actions().value(1)->text(), QDir::toNativeSeparators(first));
     // A file that is gone is reported and leaves the list.
     CloseWithoutSaving();
     QVERIFY(QFile::remove(second));
@@ -752,11 +771,14 @@ private slots:
       QCOMPARE(dialog->nameFilters(), QStringList{"Catalogue Files (*.tally)"});
       QCOMPARE(dialog->defaultSuffix(), QString("tally"));
       QCOMPARE(QDir(dialog->directory()).absolutePath(), QFileInfo(file).absolutePath());
-      dialog->selectFile(file);
+      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      QVERIFY(name);
+      name->setText(QFileInfo(file).fileName());
       QMetaObject::invokeMethod(dialog, "accept");
     });
     w->actOpenCatalogue->trigger();
     QVERIFY(WaitForScript(script));
+    QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
     QVERIFY(w->Session().IsOpen());
     QVERIFY(w->chkFilter->isChecked()); // the command switches the filter on
   }
@@ -823,12 +845,9 @@ private slots:
 
   void helpHomePageAndAbout() {
     w = std::make_unique<TfrmMain>();
-    QList<QUrl> opened;
-    struct Catcher : QObject {
-      QList<QUrl> *list;
-      Q_INVOKABLE void open(const QUrl &url) { list->append(url); }
-    } catcher;
-    catcher.list = &opened;
+    TUrlCatcher catcher;
+    QList<QUrl> &opened = catcher.urls;
+    TModalScript none; // a browser that could not start would show a box
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     QDesktopServices::setUrlHandler("https", &catcher, "open");
@@ -842,6 +861,7 @@ private slots:
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
+    QVERIFY2(none.Unexpected().isEmpty(), qPrintable(none.Unexpected().join("; ")));
     QCOMPARE(opened.size(), 3);
     QVERIFY(opened[0].isLocalFile());
     QVERIFY(QFileInfo::exists(opened[0].toLocalFile()));
