@@ -10,7 +10,13 @@
 #include <QPushButton>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("DeleteProductImages", text); }
+QString say(const char *text) { return QCoreApplication::translate("DeleteProductImages", text); }
+// The texts of this file, for the translation tools.
+[[maybe_unused]] const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("DeleteProductImages", "Are you sure you want to delete this image%1?"),
+    QT_TRANSLATE_NOOP("DeleteProductImages", "Yes to &All"),
+    QT_TRANSLATE_NOOP("DeleteProductImages", "There was an error deleting image. Please ensure"),
+    QT_TRANSLATE_NOOP("DeleteProductImages", "that the image isn't being used or set to read only")};
 } // namespace
 
 void DeleteProductImages(TdmTables &tables, const QString &imagesFolder, QWidget *parent) {
@@ -25,11 +31,11 @@ void DeleteProductImages(TdmTables &tables, const QString &imagesFolder, QWidget
     bool remove = yesToAll;
     if (!remove) {
       QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TMessageDlg", "Confirm"),
-                      tr("Are you sure you want to delete this image%1?").arg(" \"" + fileName + "\""),
+                      say("Are you sure you want to delete this image%1?").arg(" \"" + fileName + "\""),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, parent);
       box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TMessageDlg", "&Yes"));
       box.button(QMessageBox::No)->setText(QCoreApplication::translate("TMessageDlg", "&No"));
-      box.button(QMessageBox::YesToAll)->setText(tr("Yes to &All"));
+      box.button(QMessageBox::YesToAll)->setText(say("Yes to &All"));
       const int answer = box.exec();
       yesToAll = answer == QMessageBox::YesToAll;
       remove = answer == QMessageBox::Yes || yesToAll;
@@ -40,8 +46,8 @@ void DeleteProductImages(TdmTables &tables, const QString &imagesFolder, QWidget
                       fileName != QLatin1String(".");
     const QString path = imagesFolder + fileName;
     if (bare && !fileName.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path) && QFileInfo::exists(path)) {
-      TMessageDlg::Warning(tr("There was an error deleting image. Please ensure") + "\r\n" +
-                               tr("that the image isn't being used or set to read only"),
+      TMessageDlg::Warning(say("There was an error deleting image. Please ensure") + "\r\n" +
+                               say("that the image isn't being used or set to read only"),
                            parent);
       continue;
     }

@@ -16,7 +16,9 @@ const char *const kCaptions[] = {
     QT_TRANSLATE_NOOP("TfrmMain", "Weight"),       QT_TRANSLATE_NOOP("TfrmMain", "Freight Local"),
     QT_TRANSLATE_NOOP("TfrmMain", "Freight Dom"),  QT_TRANSLATE_NOOP("TfrmMain", "Freight Int"),
     QT_TRANSLATE_NOOP("TfrmMain", "Tax")};
-QString tr(const char *text) { return QCoreApplication::translate("TfrmMain", text); }
+QString caption(const char *text) { return QCoreApplication::translate("TfrmMain", text); }
+const char *const kTrue = QT_TRANSLATE_NOOP("TfrmMain", "True");
+const char *const kFalse = QT_TRANSLATE_NOOP("TfrmMain", "False");
 } // namespace
 
 TProductGridModel::TProductGridModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -115,7 +117,7 @@ QVariant TProductGridModel::data(const QModelIndex &index, int role) const {
   switch (role) {
   case Qt::DisplayRole:
     switch (column) {
-    case colShow: return value.toBool() ? tr("True") : tr("False");
+    case colShow: return value.toBool() ? caption(kTrue) : caption(kFalse);
     case colPrice:
     case colFreightLocal:
     case colFreightDom:
@@ -163,7 +165,7 @@ bool TProductGridModel::setData(const QModelIndex &index, const QVariant &value,
 
 QVariant TProductGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-    return tr(kCaptions[section]);
+    return caption(kCaptions[section]);
   if (orientation == Qt::Vertical && role == Qt::DisplayRole)
     return section == InsertRow() ? QStringLiteral("*") : QString();
   return {};
