@@ -837,11 +837,31 @@ void Table::Post() {
   state_ = DataSetState::Browse;
   cache_.remove(rowId);
   const int oldPos = inserting ? -1 : pos_;
-  if (oldPos >= 0) ids_.removeAt(oldPos);
+  const bool inView = RowInView(rowId);
   int newPos = -1;
-  if (RowInView(rowId)) {
+  if (inView) {
+    // Where the row belongs among the other rows of the view.
+    if (oldPos >= 0) ids_.removeAt(oldPos);
     newPos = PositionFor(rowId);
+    if (oldPos >= 0) ids_.insert(oldPos, rowId);
+  }
+  const bool signal = disableCount_ == 0;
+  if (!signal) pendingReset_ = true;
+  if (oldPos < 0 && newPos >= 0) {
+    if (signal) emit RowAboutToBeInserted(newPos);
     ids_.insert(newPos, rowId);
+    if (signal) emit RowInserted(newPos);
+  } else if (oldPos >= 0 && newPos < 0) {
+    if (signal) emit RowAboutToBeRemoved(oldPos);
+    ids_.removeAt(oldPos);
+    if (signal) emit RowRemoved(oldPos);
+  } else if (oldPos >= 0 && oldPos != newPos) {
+    if (signal) emit RowAboutToBeMoved(oldPos, newPos);
+    ids_.removeAt(oldPos);
+    ids_.insert(newPos, rowId);
+    if (signal) emit RowMoved(oldPos, newPos);
+  }
+  if (newPos >= 0) {
     pos_ = newPos;
   } else {
     const int from = oldPos >= 0 ? oldPos : savedPos_;
@@ -849,11 +869,7 @@ void Table::Post() {
   }
   bof_ = eof_ = ids_.isEmpty();
   LoadBuffer();
-  if (disableCount_ > 0) pendingReset_ = true;
-  else if (oldPos < 0 && newPos >= 0) emit RowInserted(newPos);
-  else if (oldPos >= 0 && newPos < 0) emit RowRemoved(oldPos);
-  else if (oldPos >= 0 && oldPos == newPos) emit RowChanged(newPos);
-  else if (oldPos >= 0) emit RowMoved(oldPos, newPos);
+  if (signal && oldPos >= 0 && oldPos == newPos) emit RowChanged(newPos);
   if (AfterPost) AfterPost(*this);
   if (inserting) DoScroll();
   else EmitCurrent();
@@ -896,11 +912,13 @@ void Table::Delete() {
   }
   cache_.remove(rowId);
   const int at = int(ids_.indexOf(rowId));
+  const bool signal = disableCount_ == 0;
+  if (at >= 0 && signal) emit RowAboutToBeRemoved(at);
   if (at >= 0) ids_.removeAt(at);
   pos_ = ids_.isEmpty() ? -1 : std::clamp(at >= 0 ? at : pos_, 0, int(ids_.size()) - 1);
   bof_ = eof_ = ids_.isEmpty();
   LoadBuffer();
-  if (disableCount_ > 0) pendingReset_ = true;
+  if (!signal) pendingReset_ = true;
   else if (at >= 0) emit RowRemoved(at);
   if (AfterDelete) AfterDelete(*this);
   DoScroll();

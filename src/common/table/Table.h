@@ -258,7 +258,11 @@ public:
 signals:
   // The whole view changed (open, close, filter, order, refresh).
   void ViewReset();
-  // Row `position` was added to / removed from / changed in the view (after post and delete).
+  // Row `position` was added to / removed from / changed in the view (after post and delete). The
+  // "about to" signals come before the view changes (item models begin their change there).
+  void RowAboutToBeInserted(int position);
+  void RowAboutToBeRemoved(int position);
+  void RowAboutToBeMoved(int from, int to);
   void RowInserted(int position);
   void RowRemoved(int position);
   void RowChanged(int position);

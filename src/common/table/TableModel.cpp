@@ -12,34 +12,34 @@ TableModel::TableModel(Table *table, const QStringList &fields, QObject *parent)
     rows_ = table_->RecordCount();
     endResetModel();
   });
-  connect(table_, &Table::RowInserted, this, [this](int position) {
-    beginInsertRows({}, position, position);
+  connect(table_, &Table::RowAboutToBeInserted, this,
+          [this](int position) { beginInsertRows({}, position, position); });
+  connect(table_, &Table::RowInserted, this, [this](int) {
     rows_ = table_->RecordCount();
     endInsertRows();
   });
-  connect(table_, &Table::RowRemoved, this, [this](int position) {
-    beginRemoveRows({}, position, position);
+  connect(table_, &Table::RowAboutToBeRemoved, this,
+          [this](int position) { beginRemoveRows({}, position, position); });
+  connect(table_, &Table::RowRemoved, this, [this](int) {
     rows_ = table_->RecordCount();
     endRemoveRows();
   });
   connect(table_, &Table::RowChanged, this, [this](int position) {
     emit dataChanged(index(position, 0), index(position, columnCount() - 1));
   });
-  connect(table_, &Table::RowMoved, this, [this](int from, int to) {
-    // Qt's move takes the destination before the move; a row moved down lands one past `to`.
-    if (beginMoveRows({}, from, from, {}, to > from ? to + 1 : to)) {
-      endMoveRows();
-    } else {
-      beginResetModel();
-      endResetModel();
-    }
+  // Qt's move names the destination before the move: a row moved down lands one past `to`.
+  connect(table_, &Table::RowAboutToBeMoved, this,
+          [this](int from, int to) { beginMoveRows({}, from, from, {}, to > from ? to + 1 : to); });
+  connect(table_, &Table::RowMoved, this, [this](int, int to) {
+    endMoveRows();
     emit dataChanged(index(to, 0), index(to, columnCount() - 1));
   });
   SetFields(fields);
   rows_ = table_->RecordCount();
 }
 
-void TableModel::SetFields(const QStringList &fields) {
+void TableModel::SetFields(const QStringList &requested) {
+  const QStringList fields = requested; // may be fields_ itself
   const bool reset = fields != fields_;
   if (reset) beginResetModel();
   fields_.clear();

@@ -13,6 +13,9 @@ QString FormatTimestamp(const QDateTime &value) { return value.toString("yyyy-MM
 
 QDateTime ParseTimestamp(const QString &text) {
   const QString t = text.trimmed();
+  bool numeric = false;
+  const qint64 seconds = t.toLongLong(&numeric);
+  if (numeric) return QDateTime::fromSecsSinceEpoch(seconds); // seconds since 1970, as some tools write
   for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
                              "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
     const QDateTime dt = QDateTime::fromString(t, format);
