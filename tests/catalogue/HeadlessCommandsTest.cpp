@@ -9,12 +9,12 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
   int code;
   QString out, err;
 };
 
-Run tallyBrisk(const QStringList &args) {
+ProgramRun tallyBrisk(const QStringList &args) {
   QProcess p;
   p.start(kelvo::test::BinDir() + "/TallyBrisk", args);
   EXPECT_TRUE(p.waitForFinished(60000));
@@ -22,14 +22,14 @@ Run tallyBrisk(const QStringList &args) {
 }
 
 TEST(HeadlessCommands, HelpListsTheCommands) {
-  const Run r = tallyBrisk({"--help"});
+  const ProgramRun r = tallyBrisk({"--help"});
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(r.out.contains("--new-catalogue FOLDER NAME [--language LCID]"));
 }
 
 TEST(HeadlessCommands, NewCatalogueMakesAReadableCatalogue) {
   const QString folder = kelvo::test::MakeTempFolder("door") + "/x";
-  const Run r = tallyBrisk({"--new-catalogue", folder, "Shop", "--language", "3081"});
+  const ProgramRun r = tallyBrisk({"--new-catalogue", folder, "Shop", "--language", "3081"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   const QString file = folder + "/Shop.tally";
   EXPECT_EQ(r.out.trimmed(), file);
@@ -48,7 +48,7 @@ TEST(HeadlessCommands, BadArgumentsFailWithAMessage) {
                                {"--new-catalogue", "/tmp/f", "Shop", "--language", "12345"},
                                {"--no-such-command"}};
   for (const QStringList &args : cases) {
-    const Run r = tallyBrisk(args);
+    const ProgramRun r = tallyBrisk(args);
     EXPECT_NE(r.code, 0) << args.join(' ').toStdString();
     EXPECT_FALSE(r.err.trimmed().isEmpty()) << args.join(' ').toStdString();
   }

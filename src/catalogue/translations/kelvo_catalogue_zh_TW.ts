@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>TCatalogueSession</name>
+    <message>
+        <location filename="../core/TCatalogueSession.cpp" line="18"/>
+        <source>An error occurred while opening this catalogue. <byte value="xd"/>
+<byte value="xd"/>
+Please ensure it is the correct version.</source>
+        <translation>開啟此型錄時發生錯誤。<byte value="xd"/>
+<byte value="xd"/>
+請確認版本是否正確。</translation>
+    </message>
+    <message>
+        <location filename="../core/TCatalogueSession.cpp" line="91"/>
+        <source>Product Catalogue</source>
+        <translation>產品型錄</translation>
+    </message>
+    <message>
+        <location filename="../core/TCatalogueSession.cpp" line="120"/>
+        <source>An error occurred while opening catalogue file</source>
+        <translation>開啟型錄檔案時發生錯誤</translation>
+    </message>
+    <message>
+        <location filename="../core/TCatalogueSession.cpp" line="140"/>
+        <source>An error occurred while saving. Please ensure that there<byte value="xd"/>
+is enought hard drive space and try again.</source>
+        <translation>儲存時發生錯誤。請確認硬碟<byte value="xd"/>
+有足夠的空間後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>TdmTables</name>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="270"/>
+        <source>Email Customer</source>
+        <translation>以電子郵件通知客戶</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="270"/>
+        <location filename="../core/TdmTables.cpp" line="273"/>
+        <source>Subject</source>
+        <translation>主旨</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="270"/>
+        <location filename="../core/TdmTables.cpp" line="273"/>
+        <location filename="../core/TdmTables.cpp" line="276"/>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="273"/>
+        <source>Email</source>
+        <translation>電子郵件給</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="276"/>
+        <source>Show a message</source>
+        <translation>顯示訊息</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="278"/>
+        <source>Display a web link.</source>
+        <translation>顯示網頁連結。</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="278"/>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="330"/>
+        <source>Required category name is either missing or not unique.</source>
+        <translation>必填的類別名稱空白或重複。</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="361"/>
+        <source>A Product Name is required</source>
+        <translation>產品名稱為必填</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="397"/>
+        <source>This image already exists!</source>
+        <translation>此圖片已存在！</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="633"/>
+        <source>Directory structure is too deep. Please build your catalogue in a folder <byte value="xd"/>
+that is not so nested. Catalogue creation aborted</source>
+        <translation>資料夾結構太深。請在層數較少的資料夾中<byte value="xd"/>
+建立型錄。已中止建立型錄</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="716"/>
+        <source>Unexpected entry &apos;%1&apos; in the archive</source>
+        <translation>封存檔中有非預期的項目「%1」</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="741"/>
+        <source>The data file &apos;%1&apos; could not be located.</source>
+        <translation>找不到資料檔「%1」。</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="747"/>
+        <source>Cannot create the folder &apos;%1&apos;</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="750"/>
+        <source>The data file &apos;%1&apos; could not be read: %2</source>
+        <translation>無法讀取資料檔「%1」：%2</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="756"/>
+        <source>Home Page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="756"/>
+        <source>About Us</source>
+        <translation>關於我們</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="757"/>
+        <source>Show Cart</source>
+        <translation>購物車</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="768"/>
+        <source>General Tax</source>
+        <translation>一般稅</translation>
+    </message>
+    <message>
+        <location filename="../core/TdmTables.cpp" line="772"/>
+        <source>No Tax</source>
+        <translation>免稅</translation>
+    </message>
+</context>
+</TS>
