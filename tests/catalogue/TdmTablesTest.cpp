@@ -81,12 +81,14 @@ protected:
 };
 
 TEST_F(Catalogue, NewCatalogueHasItsTablesDefaultRowsAndStarterPages) {
+  dm.CloseTables(); // closed tables leave no log files behind
   QStringList files = QDir(folder + "/wwwDB").entryList(QDir::Files);
   QStringList expected = TdmTables::CatalogueFileNames();
   files.sort();
   expected.sort();
   EXPECT_EQ(files, expected); // exact letter case, nothing else
   EXPECT_EQ(CountRows(Db("customfieldslinker.DB")), 0);
+  dm.OpenTables(folder + "/wwwDB/");
 
   Table &pages = *dm.tblAdditionalPages;
   EXPECT_EQ(Column(pages, "PageName"), (QStringList{"Home Page", "About Us", "Show Cart"}));

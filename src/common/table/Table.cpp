@@ -318,7 +318,8 @@ void Table::Open() {
   if (Active()) return;
   if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
     throw TableError(TableErrorCode::FileMissing, Tr("Table does not exist: %1").arg(fileName_));
-  int rc = sqlite3_open_v2(QFile::encodeName(fileName_).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(QFile::encodeName(fileName_).constData(), &db_,
+                           readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     const TableError e(TableErrorCode::General, Tr("Cannot open table '%1': %2")
                                                     .arg(fileName_, QString::fromUtf8(sqlite3_errstr(rc))));
@@ -328,6 +329,12 @@ void Table::Open() {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeout_);
+  if (!readOnly_ && !sqlite3_db_readonly(db_, "main")) {
+    // Write-ahead log with a full sync: a post is on disk when it returns, at one sync per commit, and
+    // readers in the other program never wait for a writer. A file that cannot switch keeps its journal.
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
   stmts_->db = db_;
   try {
     if (schemaFromFile_) ReadSchemaFromFile();
@@ -360,6 +367,8 @@ void Table::Close() {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  viewSql_.clear();
+  viewParams_.clear();
   ownTransaction_ = false;
   ids_.clear();
   cache_.clear();
@@ -401,6 +410,8 @@ void Table::LoadIds() {
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(s, 0));
   if (rc != SQLITE_DONE) throw ErrorFromSqlite(sqlite3_extended_errcode(db_));
   ids_ = std::move(ids);
+  viewSql_ = sql;
+  viewParams_ = params;
 }
 
 bool Table::RowInView(qint64 rowId) const {
@@ -712,7 +723,12 @@ void Table::ApplyFilter(const TableFilter &filter, bool on) {
   filter_ = filter;
   filtered_ = on;
   if (!Active()) return;
-  LoadIds();
+  // The same view again (the rules set the detail views on every scroll): this table's own posts and
+  // deletes keep it current, so it is not read again; it still goes to its first row.
+  QVariantList params;
+  const QString sql = "SELECT rowid FROM " + QuoteIdentifier(schema_.tableName) + " WHERE " + ViewWhere(params) +
+                      " ORDER BY " + OrderSql();
+  if (sql != viewSql_ || params != viewParams_) LoadIds();
   pos_ = ids_.isEmpty() ? -1 : 0;
   bof_ = true;
   eof_ = ids_.isEmpty();
