@@ -6,7 +6,9 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -81,12 +83,14 @@ protected:
 };
 
 TEST_F(Catalogue, NewCatalogueHasItsTablesDefaultRowsAndStarterPages) {
+  dm.CloseTables(); // closed tables leave no log files behind
   QStringList files = QDir(folder + "/wwwDB").entryList(QDir::Files);
   QStringList expected = TdmTables::CatalogueFileNames();
   files.sort();
   expected.sort();
   EXPECT_EQ(files, expected); // exact letter case, nothing else
   EXPECT_EQ(CountRows(Db("customfieldslinker.DB")), 0);
+  dm.OpenTables(folder + "/wwwDB/");
 
   Table &pages = *dm.tblAdditionalPages;
   EXPECT_EQ(Column(pages, "PageName"), (QStringList{"Home Page", "About Us", "Show Cart"}));
@@ -566,6 +570,24 @@ TEST_F(Catalogue, ClosingPostsPendingEdits) {
   EXPECT_EQ(CountRows(Db("products.db"), "ProductCode = 'X-1'"), 1);
   dm.OpenTables(folder + "/wwwDB");
   EXPECT_EQ(dm.tblProducts->RecordCount(), 1); // the first category is current again
+}
+
+TEST_F(Catalogue, MessagesAndDefaultRowsFollowTheLanguage) {
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(test::BinDir() + "/translations/kelvo_catalogue_zh_TW.qm"));
+  QCoreApplication::installTranslator(&translator);
+  AddCategory("A");
+  dm.tblProducts->Append();
+  EXPECT_THROW(dm.tblProducts->Post(), Abort);
+  dm.tblProducts->Cancel();
+  dm.CloseTables();
+  ASSERT_TRUE(dm.CreateCatalogueTables(test::MakeTempFolder("cat-zh")));
+  QCoreApplication::removeTranslator(&translator);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QString::fromUtf8("必須輸入產品名稱"));
+  EXPECT_EQ(Column(*dm.tblAdditionalPages, "PageName"),
+            (QStringList{QString::fromUtf8("首頁"), QString::fromUtf8("關於我們"), QString::fromUtf8("檢視購物車")}));
+  EXPECT_EQ(TdmTables::WorkflowSummary(3, {}, {}, "Hi", {}), "Show a message. ###Message: ###Hi...;");
 }
 
 } // namespace

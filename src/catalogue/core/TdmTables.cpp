@@ -232,6 +232,7 @@ TdmTables::TdmTables(QObject *parent) : QObject(parent) {
   tblProducts->SetOrder({"Seq"});
   tblAdditionalPages->SetOrder({"Seq"});
   tblImages->SetOrder({"ProductID", "ImageType", "FileName"});
+  for (Table *t : ReferenceTables()) t->SetReadOnly(true);
   ownTree_ = std::make_unique<TTableCategoryTree>(tblCategories);
   WireRules();
 }

@@ -144,6 +144,9 @@ public:
   // Closes (a pending edit is cancelled; CloseTables posts it first where the rules say so).
   void Close();
   bool Active() const { return db_ != nullptr; }
+  // A read-only table is opened without write access (shipped reference tables); set while closed.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  bool ReadOnly() const { return readOnly_; }
   // Milliseconds a write waits for another program's lock before it fails with TableErrorCode::Locked.
   void SetBusyTimeout(int ms);
 
@@ -297,6 +300,9 @@ private:
   bool schemaFromFile_ = false;
   sqlite3 *db_ = nullptr;
   int busyTimeout_ = 5000;
+  bool readOnly_ = false;
+  QString viewSql_;           // the SQL and values the view was last read with
+  QVariantList viewParams_;
   std::unique_ptr<Statements> stmts_;
   TableFilter filter_;
   bool filtered_ = false;
