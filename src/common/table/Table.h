@@ -3,7 +3,9 @@
 //
 // A Table has a current row, a state (browse, edit, insert), a filter, an order and event hooks, like the
 // rules of the programs expect. Every Post and Delete is committed before it returns (unless the caller
-// opened a transaction with StartTransaction), so another program sees the row at once.
+// opened a transaction with StartTransaction), so another program sees the row at once. Files are kept in
+// SQLite's write-ahead-log mode with a full sync per commit; a write that meets another program's lock
+// waits for the busy timeout, then fails with TableErrorCode::Locked.
 //
 // The view (the rows the filter lets through, in the order) is kept as the list of their row identities
 // (SQLite rowids), read when the table opens or the filter/order changes and kept up to date by this
