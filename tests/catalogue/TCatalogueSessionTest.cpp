@@ -136,3 +136,21 @@ TEST_F(CatalogueSessionTest, NewCatalogueFolderProposalFillsGaps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CatalogueSessionTest, NewCatalogueNeverOverwritesAnExistingOne) {
+  const QString file = createCatalogue("First");
+  const QString folder = QFileInfo(file).absolutePath();
+  tables.tblTaxes->Append();
+  tables.tblTaxes->FieldByName("TaxName").SetAsString("Kept Tax");
+  tables.tblTaxes->Post();
+  ASSERT_TRUE(session.CloseCatalogue());
+  EXPECT_FALSE(session.CreateCatalogue(folder, "Second", 3081));
+  EXPECT_FALSE(session.IsOpen());
+  EXPECT_TRUE(ui.messages.last().contains("already holds a catalogue"));
+  ASSERT_TRUE(session.OpenCatalogueFile(file));
+  EXPECT_EQ(tables.tblTaxes->RecordCount(), 3);
+}
+
+} // namespace
