@@ -223,14 +223,18 @@ void TSMTPServer::FileMessage(TSMTPMessage *message, bool delivered, const QStri
   QString error;
   const QString moved = message->MoveToOutcomeFolder(delivered, TMailSettings::MailRoot(), &error);
   if (!delivered) qCInfo(lcMailServer) << "Filing" << message->FileName() << "as failed:" << reason;
-  std::lock_guard lock(m_slotLock);
-  m_retries.erase(message->FileName());
-  if (moved.isEmpty()) {
-    // The file could not leave the queue: never offer it again while the server runs.
-    qCWarning(lcMailServer) << "Cannot move" << message->FileName() << "out of the queue:" << error;
-    m_setAside.insert(message->FileName());
+  {
+    std::lock_guard lock(m_slotLock);
+    m_retries.erase(message->FileName());
+    if (moved.isEmpty()) {
+      // The file could not leave the queue: never offer it again while the server runs.
+      qCWarning(lcMailServer) << "Cannot move" << message->FileName() << "out of the queue:" << error;
+      m_setAside.insert(message->FileName());
+    }
+    ReleaseLocked(message);
   }
-  ReleaseLocked(message);
+  // The watcher may have scanned on the move while the slot was still taken: let it scan again.
+  WakeWatcher();
 }
 
 void TSMTPServer::DeferMessage(TSMTPMessage *message, const QString &reason) {
