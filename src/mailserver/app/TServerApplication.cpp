@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QSocketNotifier>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTranslator>
 
@@ -112,7 +111,6 @@ int TServerApplication::Run(int argc, char **argv) {
     server.reset();
   };
   TfrmMainForm form(server.get(), releaseServer);
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) form.show(); // without a tray the window is the way in
 
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);

@@ -133,6 +133,8 @@ void TfrmMainForm::FormCreate() {
   watchQueueFolder();
   RefreshQueueList();
   if (m_server) m_server->StartServer();
+  // Without a notification area the window is the only way to reach (and stop) the server.
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) show();
 }
 
 void TfrmMainForm::watchQueueFolder() {
