@@ -24,7 +24,13 @@ QList<TToken> Tokenize(const QString &s) {
   while (i < s.size()) {
     const qsizetype start = i;
     const QChar c = s.at(i);
-    if (IsWordChar(c)) {
+    if (c == u'<' && i + 1 < s.size() &&
+        (IsWordChar(s.at(i + 1)) || s.at(i + 1) == u'!' || (s.at(i + 1) == u'/' && i + 2 < s.size() && IsWordChar(s.at(i + 2))))) {
+      // "<name", "</name" and "<!" are one token, so tags of different names are never aligned by their brackets.
+      i += s.at(i + 1) == u'/' ? 2 : 1;
+      while (i < s.size() && IsWordChar(s.at(i))) ++i;
+      if (i < s.size() && s.at(i) == u'!') ++i;
+    } else if (IsWordChar(c)) {
       while (i < s.size() && IsWordChar(s.at(i))) ++i;
     } else if (c.isSpace()) {
       while (i < s.size() && s.at(i).isSpace()) ++i;
@@ -45,6 +51,7 @@ public:
     for (const TToken &t : tokens) {
       QString key = s.mid(t.start, t.length);
       if (key.at(0).isSpace()) key.remove(u'\r');
+      else if (key.at(0) == u'<') key = key.toLower(); // the engine writes tag names in lower case
       auto it = ids_.constFind(key);
       if (it == ids_.constEnd()) it = ids_.insert(key, static_cast<int>(ids_.size()));
       ids.push_back(*it);
@@ -110,9 +117,15 @@ QString THtmlMerge::Merge(const QString &source, const QString &before, const QS
     }
     qsizetype j = i;
     while (j < nb && align[static_cast<size_t>(j)] < 0) ++j;
-    for (qsizetype k = i; k < j; ++k) {
-      gapStart[static_cast<size_t>(k)] = i;
-      gapEnd[static_cast<size_t>(k)] = j;
+    // Only a gap that stands for text of the source (the engine rewrote it) is replaced whole; a gap of the
+    // engine's own making (implied tags) has no text in the source and is never copied into it.
+    const qsizetype prevS = i > 0 ? align[static_cast<size_t>(i - 1)] : -1;
+    const qsizetype nextS = j < nb ? align[static_cast<size_t>(j)] : srcTok.size();
+    if (nextS - prevS > 1) {
+      for (qsizetype k = i; k < j; ++k) {
+        gapStart[static_cast<size_t>(k)] = i;
+        gapEnd[static_cast<size_t>(k)] = j;
+      }
     }
     i = j;
   }
