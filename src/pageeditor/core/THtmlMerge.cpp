@@ -1,0 +1,211 @@
+#include "THtmlMerge.h"
+
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <dtl/dtl.hpp>
+#include <vector>
+
+namespace kelvo::pageeditor {
+namespace {
+
+struct TToken {
+  qsizetype start;
+  qsizetype length;
+};
+
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Words, runs of blanks, and single other characters.
+QList<TToken> Tokenize(const QString &s) {
+  QList<TToken> tokens;
+  qsizetype i = 0;
+  while (i < s.size()) {
+    const qsizetype start = i;
+    const QChar c = s.at(i);
+    if (c == u'<' && i + 1 < s.size() &&
+        (IsWordChar(s.at(i + 1)) || s.at(i + 1) == u'!' || (s.at(i + 1) == u'/' && i + 2 < s.size() && IsWordChar(s.at(i + 2))))) {
+      // "<name", "</name" and "<!" are one token, so tags of different names are never aligned by their brackets.
+      i += s.at(i + 1) == u'/' ? 2 : 1;
+      while (i < s.size() && IsWordChar(s.at(i))) ++i;
+      if (i < s.size() && s.at(i) == u'!') ++i;
+    } else if (IsWordChar(c)) {
+      while (i < s.size() && IsWordChar(s.at(i))) ++i;
+    } else if (c.isSpace()) {
+      while (i < s.size() && s.at(i).isSpace()) ++i;
+    } else {
+      ++i;
+    }
+    tokens.append({start, i - start});
+  }
+  return tokens;
+}
+
+// Token texts as numbers; blanks compare without carriage returns (the engine drops them).
+class TTokenIds {
+public:
+  std::vector<int> Ids(const QString &s, const QList<TToken> &tokens) {
+    std::vector<int> ids;
+    ids.reserve(static_cast<size_t>(tokens.size()));
+    for (const TToken &t : tokens) {
+      QString key = s.mid(t.start, t.length);
+      if (key.at(0).isSpace()) key.remove(u'\r');
+      else if (key.at(0) == u'<') key = key.toLower(); // the engine writes tag names in lower case
+      auto it = ids_.constFind(key);
+      if (it == ids_.constEnd()) it = ids_.insert(key, static_cast<int>(ids_.size()));
+      ids.push_back(*it);
+    }
+    return ids;
+  }
+
+private:
+  QHash<QString, int> ids_;
+};
+
+// For each element of `a`, the index of the element of `b` it is matched with, or -1.
+std::vector<qsizetype> Match(const std::vector<int> &a, const std::vector<int> &b) {
+  std::vector<qsizetype> match(a.size(), -1);
+  // Common head and tail need no diff.
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) {
+    match[head] = static_cast<qsizetype>(head);
+    ++head;
+  }
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+    match[a.size() - 1 - tail] = static_cast<qsizetype>(b.size() - 1 - tail);
+    ++tail;
+  }
+  const std::vector<int> ma(a.begin() + static_cast<long>(head), a.end() - static_cast<long>(tail));
+  const std::vector<int> mb(b.begin() + static_cast<long>(head), b.end() - static_cast<long>(tail));
+  if (ma.empty() || mb.empty()) return match;
+  dtl::Diff<int> diff(ma, mb);
+  diff.onHuge();
+  diff.compose();
+  for (const auto &e : diff.getSes().getSequence()) {
+    if (e.second.type == dtl::SES_COMMON)
+      match[head + static_cast<size_t>(e.second.beforeIdx - 1)] =
+          static_cast<qsizetype>(head) + static_cast<qsizetype>(e.second.afterIdx - 1);
+  }
+  return match;
+}
+
+struct TInterval {
+  qsizetype a0, a1; // tokens of `before`
+};
+
+} // namespace
+
+QString THtmlMerge::Merge(const QString &source, const QString &before, const QString &after,
+                          const TFragmentFilter &filter) {
+  if (before == after) return source;
+  TTokenIds ids;
+  const QList<TToken> srcTok = Tokenize(source), befTok = Tokenize(before), aftTok = Tokenize(after);
+  const std::vector<int> srcIds = ids.Ids(source, srcTok), befIds = ids.Ids(before, befTok),
+                         aftIds = ids.Ids(after, aftTok);
+  const std::vector<qsizetype> edit = Match(befIds, aftIds); // before -> after
+  const std::vector<qsizetype> align = Match(befIds, srcIds); // before -> source
+  const qsizetype nb = befTok.size();
+
+  // Runs of `before` tokens that the engine wrote differently from the source (gaps of the alignment).
+  std::vector<qsizetype> gapStart(static_cast<size_t>(nb), -1), gapEnd(static_cast<size_t>(nb), -1);
+  for (qsizetype i = 0; i < nb;) {
+    if (align[static_cast<size_t>(i)] >= 0) {
+      ++i;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < nb && align[static_cast<size_t>(j)] < 0) ++j;
+    // Only a gap that stands for text of the source (the engine rewrote it) is replaced whole; a gap of the
+    // engine's own making (implied tags) has no text in the source and is never copied into it.
+    const qsizetype prevS = i > 0 ? align[static_cast<size_t>(i - 1)] : -1;
+    const qsizetype nextS = j < nb ? align[static_cast<size_t>(j)] : srcTok.size();
+    if (nextS - prevS > 1) {
+      for (qsizetype k = i; k < j; ++k) {
+        gapStart[static_cast<size_t>(k)] = i;
+        gapEnd[static_cast<size_t>(k)] = j;
+      }
+    }
+    i = j;
+  }
+
+  // The edited regions of `before`, widened so that none ends inside a gap: such a region is replaced
+  // whole, since its parts cannot be placed in the source one by one.
+  QList<TInterval> regions;
+  {
+    qsizetype i = 0;
+    qsizetype j = 0; // position in `after`
+    const qsizetype na = aftTok.size();
+    while (i < nb || j < na) {
+      if (i < nb && edit[static_cast<size_t>(i)] == j) {
+        ++i;
+        ++j;
+        continue;
+      }
+      // A change starts at before-token i / after-token j; find where matching resumes.
+      qsizetype i2 = i;
+      while (i2 < nb && edit[static_cast<size_t>(i2)] < 0) ++i2;
+      const qsizetype j2 = i2 < nb ? edit[static_cast<size_t>(i2)] : na;
+      regions.append({i, i2});
+      i = i2;
+      j = j2;
+    }
+  }
+  for (TInterval &r : regions) {
+    if (r.a0 < nb && gapStart[static_cast<size_t>(r.a0)] >= 0 && gapStart[static_cast<size_t>(r.a0)] < r.a0)
+      r.a0 = gapStart[static_cast<size_t>(r.a0)];
+    if (r.a1 > 0 && r.a1 < nb && gapEnd[static_cast<size_t>(r.a1 - 1)] > r.a1) r.a1 = gapEnd[static_cast<size_t>(r.a1 - 1)];
+    if (r.a0 == r.a1 && r.a0 < nb && gapStart[static_cast<size_t>(r.a0)] >= 0 && gapStart[static_cast<size_t>(r.a0)] < r.a0) {
+      r.a0 = gapStart[static_cast<size_t>(r.a0)];
+      r.a1 = gapEnd[static_cast<size_t>(r.a0)];
+    }
+  }
+  // Merge regions that touch or overlap (a region is always followed by at least one unchanged token).
+  QList<TInterval> merged;
+  for (const TInterval &r : regions) {
+    if (!merged.isEmpty() && r.a0 <= merged.last().a1) merged.last().a1 = std::max(merged.last().a1, r.a1);
+    else merged.append(r);
+  }
+
+  auto srcEnd = [&](qsizetype t) { return srcTok[t].start + srcTok[t].length; };
+  auto aftStart = [&](qsizetype t) { return t < aftTok.size() ? aftTok[t].start : after.size(); };
+
+  QString result = source;
+  for (qsizetype k = merged.size() - 1; k >= 0; --k) {
+    const TInterval r = merged.at(k);
+    // The replacement: `after` between the unchanged neighbours of the region.
+    const qsizetype b0 = r.a0 == 0 ? 0 : edit[static_cast<size_t>(r.a0 - 1)] + 1;
+    const qsizetype b1 = r.a1 >= nb ? aftTok.size() : edit[static_cast<size_t>(r.a1)];
+    const QString replacement = after.mid(aftStart(b0), aftStart(b1) - aftStart(b0));
+    // Where the region lies in the source.
+    qsizetype s0 = 0;
+    if (r.a0 < nb && align[static_cast<size_t>(r.a0)] >= 0) {
+      s0 = srcTok[align[static_cast<size_t>(r.a0)]].start;
+    } else {
+      for (qsizetype t = r.a0 - 1; t >= 0; --t)
+        if (align[static_cast<size_t>(t)] >= 0) {
+          s0 = srcEnd(align[static_cast<size_t>(t)]);
+          break;
+        }
+    }
+    qsizetype s1 = s0;
+    if (r.a1 > r.a0) {
+      if (align[static_cast<size_t>(r.a1 - 1)] >= 0) {
+        s1 = srcEnd(align[static_cast<size_t>(r.a1 - 1)]);
+      } else {
+        s1 = source.size();
+        for (qsizetype t = r.a1; t < nb; ++t)
+          if (align[static_cast<size_t>(t)] >= 0) {
+            s1 = srcTok[align[static_cast<size_t>(t)]].start;
+            break;
+          }
+      }
+    }
+    s1 = std::max(s0, s1);
+    result.replace(s0, s1 - s0, filter ? filter(replacement) : replacement);
+  }
+  return result;
+}
+
+} // namespace kelvo::pageeditor
