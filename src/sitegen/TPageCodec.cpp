@@ -1,5 +1,7 @@
 #include "TPageCodec.h"
 
+#include "TLanguages.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -38,8 +40,8 @@ iconv_t Converter(const std::string &to, const std::string &from) {
 
 } // namespace
 
-QString TPageCodec::MarketCharset() { return QStringLiteral("BIG5"); }
-int TPageCodec::MarketCodePage() { return 950; }
+QString TPageCodec::MarketCharset() { return kelvo::DefaultLanguage().charset; }
+int TPageCodec::MarketCodePage() { return kelvo::DefaultLanguage().codePage; }
 
 QString TPageCodec::DeclaredCharset(const QByteArray &page) {
   static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
