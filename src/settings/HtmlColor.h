@@ -1,0 +1,11 @@
+#pragma once
+// Colours written in HTML pages and theme files.
+#include "TColor.h"
+
+#include <QString>
+
+// A colour from "#RRGGBB", "RRGGBB" or one of the sixteen lower-case colour names ("white", "red" ...);
+// empty gives black.
+TColor ParseHtmlColor(const QString &text);
+// Six lower-case hexadecimal digits RRGGBB, without "#"; system colours are resolved first.
+QString ColorToHtml(TColor color);
