@@ -1,6 +1,6 @@
 #include "TJavaTreeView.h"
 
-#include "SiteColor.h"
+#include "HtmlColor.h"
 #include "SiteEscaping.h"
 #include "TPageProducer.h"
 

@@ -1,6 +1,6 @@
 #include "TVBTreeView.h"
 
-#include "SiteColor.h"
+#include "HtmlColor.h"
 #include "SiteEscaping.h"
 #include "TPageCodec.h"
 #include "TPageProducer.h"

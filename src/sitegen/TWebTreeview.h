@@ -1,6 +1,7 @@
 #pragma once
 // The base of both navigation tree generators: where the categories are read (a data set and the names of
 // its fields) and how the tree looks (root, font, colours, background picture).
+#include "TColor.h"
 #include "TTreeDataSet.h"
 
 #include <QString>
@@ -33,10 +34,10 @@ public:
   QString RootLink;         // "content.htm"
   QString FontName;         // "MS Sans Serif"
   int FontSize = 8;         // holds the HTML font size (1 to 7) once the run has set it
-  quint32 FontColor = 0;    // colours as 0x00BBGGRR
-  quint32 BgColor = 0;
+  TColor FontColor = clBlack; // colours as 0x00BBGGRR
+  TColor BgColor = clBlack;
   QString BgGraphic;
-  quint32 TextHighlight = 0;
+  TColor TextHighlight = clBlack;
   bool ShowBGGraphic = false;
 
   // Receives the generators' warnings (the window shows them); by default they go to the log.

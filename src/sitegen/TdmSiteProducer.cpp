@@ -1,5 +1,6 @@
 #include "TdmSiteProducer.h"
 
+#include "FileHelpers.h"
 #include "HtmlColor.h"
 #include "MoneyFormat.h"
 #include "ProgramFolder.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
