@@ -1,0 +1,191 @@
+#include "TCatalogueSession.h"
+
+#include "FileHelpers.h"
+#include "ProgramFolder.h"
+#include "TCatalogueUi.h"
+#include "TTallyshop_2.h"
+#include "TThemesManager.h"
+#include "TTheme.h"
+#include "TdmTables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TCatalogueSession", text); }
+
+const char *const kOpenVersionMessage = QT_TRANSLATE_NOOP(
+    "TCatalogueSession", "An error occurred while opening this catalogue. \r\n\r\nPlease ensure it is the correct version.");
+} // namespace
+
+TCatalogueSession::TCatalogueSession(TdmTables &tables, TCatalogueUi &ui, QObject *parent)
+    : QObject(parent), m_tables(tables), m_ui(ui) {
+  m_history.Load();
+  // Messages of the table rules go to whoever runs the catalogue.
+  if (!m_tables.ShowMessage)
+    m_tables.ShowMessage = [this](kelvo::MessageKind kind, const QString &text) {
+      m_ui.ShowMessage(kind == kelvo::MessageKind::Error     ? TMessageKind::Error
+                       : kind == kelvo::MessageKind::Warning ? TMessageKind::Warning
+                                                             : TMessageKind::Information,
+                       text);
+    };
+}
+
+TCatalogueSession::~TCatalogueSession() {
+  if (IsOpen()) freeCatalogue();
+}
+
+QString TCatalogueSession::CatalogueFile() const {
+  return IsOpen() ? m_catalogueFolder + m_catalogueName + ".tally" : QString();
+}
+
+QString TCatalogueSession::Caption() const {
+  QString caption = QStringLiteral("Kelvo Tallyshop Brisk");
+  if (IsOpen()) {
+    caption += " - " + QDir::toNativeSeparators(m_catalogueFolder) + m_catalogueName;
+    if (m_modified) caption += " [Modified]";
+  }
+  return caption;
+}
+
+QString TCatalogueSession::ProposeNewCatalogueFolder() const {
+  // New catalogues are proposed below the user's data folder: the program folder is never written to.
+  const QString base = kelvo::UserDataFolder("TallyBrisk") + "www/";
+  QDir().mkpath(base);
+  const QString folder = base + NextFreeFolderName(base, "Cat");
+  QDir().mkpath(folder);
+  return AddPathSeparator(folder);
+}
+
+void TCatalogueSession::SetModified(bool modified) {
+  m_modified = modified && IsOpen();
+  emit ModifiedChanged(m_modified);
+}
+
+bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fileName, int lcid) {
+  if (!CloseCatalogue()) return false;
+  m_catalogueFolder = AddPathSeparator(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  m_catalogueName = QFileInfo(fileName).completeBaseName();
+  if (m_catalogueName.isEmpty()) m_catalogueName = fileName;
+  m_store = std::make_unique<TTallyshop_2>();
+  m_store->SetLanguage(lcid);
+  const TThemesManager themes(kelvo::ProgramFolder());
+  if (themes.Count() > 0) m_store->Theme()->CopyFrom(*themes.Theme(0));
+  bool created = false;
+  try {
+    created = m_tables.CreateCatalogueTables(m_catalogueFolder);
+  } catch (const kelvo::Abort &) {
+    created = false;
+  } catch (const std::exception &e) {
+    m_ui.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
+    created = false;
+  }
+  if (!created) {
+    freeCatalogue();
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
+  }
+  if (m_store->Theme()->TreeLayout()) m_store->Theme()->TreeLayout()->SetTitle(tr("Product Catalogue"));
+  emit CatalogueOpened();
+  return SaveAllClick();
+}
+
+bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
+  if (!CloseCatalogue()) return false;
+  const QFileInfo info(path);
+  m_catalogueName = info.completeBaseName();
+  m_catalogueFolder = AddPathSeparator(info.absolutePath());
+  auto store = std::make_unique<TTallyshop_2>();
+  QString error;
+  if (!store->LoadSettings(info.absoluteFilePath(), &error)) {
+    m_ui.ShowMessage(TMessageKind::Information, tr(kOpenVersionMessage));
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
+  }
+  m_store = std::move(store);
+  try {
+    m_tables.OpenTables(m_catalogueFolder + "wwwDB/");
+  } catch (const kelvo::Abort &) {
+    freeCatalogue();
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
+  } catch (const std::exception &) {
+    m_ui.ShowMessage(TMessageKind::Error, tr("An error occurred while opening catalogue file"));
+    freeCatalogue();
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
+  }
+  emit CatalogueOpened();
+  return true;
+}
+
+bool TCatalogueSession::SaveAllClick() {
+  if (!IsOpen()) return false;
+  try {
+    if (m_tables.TablesOpen()) m_tables.RenumberCategoriesFromTree();
+  } catch (const std::exception &) {
+    // Renumbering is best effort; the settings are saved regardless.
+  }
+  QString error;
+  if (!m_store->SaveSettings(CatalogueFile(), &error)) {
+    m_ui.ShowMessage(TMessageKind::Information, tr("An error occurred while saving. Please ensure that there\r\n"
+                                                   "is enought hard drive space and try again."));
+    return false;
+  }
+  rememberInHistory();
+  SetModified(false);
+  return true;
+}
+
+bool TCatalogueSession::CloseCatalogue() {
+  if (IsOpen() && m_modified) {
+    switch (m_ui.AskSaveChanges(m_catalogueName)) {
+    case TSaveAnswer::Cancel: return false;
+    case TSaveAnswer::Yes:
+      // A failed save keeps the catalogue open: nothing the merchant typed is thrown away.
+      if (!SaveAllClick()) return false;
+      break;
+    case TSaveAnswer::No: break;
+    }
+  }
+  const bool wasOpen = IsOpen();
+  if (wasOpen) rememberInHistory();
+  freeCatalogue();
+  m_catalogueName.clear();
+  m_catalogueFolder.clear();
+  SetModified(false);
+  if (wasOpen) emit CatalogueClosed();
+  return true;
+}
+
+void TCatalogueSession::ReleaseCatalogue(bool save) {
+  if (!IsOpen()) return;
+  if (save) SaveAllClick();
+  rememberInHistory();
+  freeCatalogue();
+  m_catalogueName.clear();
+  m_catalogueFolder.clear();
+  SetModified(false);
+  emit CatalogueClosed();
+}
+
+void TCatalogueSession::freeCatalogue() {
+  m_store.reset();
+  try {
+    m_tables.CloseTables();
+  } catch (const std::exception &) {
+  }
+}
+
+void TCatalogueSession::rememberInHistory() {
+  if (m_history.Add(CatalogueFile()) || !m_history.IsEmpty()) m_history.Store();
+}

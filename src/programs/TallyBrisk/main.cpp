@@ -1,0 +1,48 @@
+// TallyBrisk: the catalogue builder.
+#include "THeadlessCommands.h"
+#include "TPlatformCheck.h"
+#include "TLanguages.h"
+#include "TTranslationLoader.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#ifdef HAVE_KELVO_CATALOGUE_UI
+#include "TfrmMain.h"
+#endif
+
+namespace {
+bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
+} // namespace
+
+int main(int argc, char **argv) {
+  if (isHeadless(argc, argv)) {
+    // Headless commands draw (navigation buttons) but never show a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("TallyBrisk");
+    TTranslationLoader::Apply(0);
+    return RunHeadlessCommand(QGuiApplication::arguments());
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("TallyBrisk");
+  QApplication::setApplicationDisplayName("Kelvo Tallyshop Brisk");
+  TTranslationLoader::Apply(kelvo::DefaultLanguage().lcid);
+  QString message;
+  if (!CheckHtmlEngine(&message)) {
+    QMessageBox::information(nullptr, QApplication::applicationDisplayName(), message);
+    return 1;
+  }
+#ifdef HAVE_KELVO_CATALOGUE_UI
+  TfrmMain window;
+  window.show();
+  window.Start(QApplication::arguments().mid(1));
+  return app.exec();
+#else
+  QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
+                           QApplication::translate("TfrmMain", "The catalogue window is not part of this build."));
+  return 1;
+#endif
+}

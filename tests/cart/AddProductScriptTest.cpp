@@ -1,0 +1,144 @@
+// The standard cart's script "addproduct.js", run in a JavaScript engine with a browser-like cookie jar.
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QJSEngine>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document whose cookie behaves as a browser's does for one page: writing "name=value" sets one cookie,
+// reading gives "name=value; ..." of all of them, and a cookie longer than 4096 bytes is dropped.
+const char *kBrowser = R"JS(
+var jar = {};
+var document = {
+  get cookie() { var a = []; for (var k in jar) a.push(k + "=" + jar[k]); return a.join("; "); },
+  set cookie(text) {
+    var pair = String(text).split(";")[0];
+    var eq = pair.indexOf("=");
+    if (pair.length > 4096) return;
+    jar[pair.substring(0, eq)] = pair.substring(eq + 1);
+  }
+};
+var window = { location: { href: "" } };
+var alerts = [];
+function alert(text) { alerts.push(text); }
+function productForm(qty, code, name, price, custom) {
+  var e = { qty: { value: qty }, pid: { value: code }, pde: { value: name }, pdp: { value: price },
+            fpi1: { value: "1.00" }, fpi2: { value: "2.00" }, fpi3: { value: "3.00" }, puw: { value: "0.50" },
+            pdpxtax: { value: price }, dtax: { value: "0.10" }, itax: { value: "0.00" }, mid: { value: "1001" } };
+  custom = custom || [];
+  e.CF_FieldCount = { value: String(custom.length) };
+  for (var k = 0; k < custom.length; k++) {
+    e["CF_Field" + k + "Name"] = { value: custom[k][0] };
+    e["CF_Field" + k + "Value"] = custom[k][1] === true || custom[k][1] === false
+        ? { type: "checkbox", checked: custom[k][1] } : { value: custom[k][1] };
+  }
+  return { elements: e };
+}
+function add(qty, code, name, price, custom) {
+  window.location.href = "";
+  return addProductToCart(productForm(qty, code, name, price, custom));
+}
+function summary() {
+  return readCart().map(function (l) { return l[0] + "x" + l[1] + ":" + l[2] + (l[10] ? "[" + l[10] + "]" : ""); }).join(", ");
+}
+)JS";
+
+class AddProductScript : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QFile f(kelvo::test::SourceDir() + "/data/Themes/_Common/javascript/addproduct.js");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    check(js_.evaluate(QString::fromUtf8(f.readAll()), "addproduct.js"));
+    check(js_.evaluate(kBrowser, "browser.js"));
+  }
+  QJSValue run(const QString &code) { return check(js_.evaluate(code)); }
+  QString text(const QString &code) { return run(code).toString(); }
+  QJSValue check(const QJSValue &v) {
+    EXPECT_FALSE(v.isError()) << v.toString().toStdString() << " line " << v.property("lineNumber").toInt();
+    return v;
+  }
+  QJSEngine js_;
+};
+
+TEST_F(AddProductScript, AddingReplacesTheQuantityOfTheSameProduct) {
+  EXPECT_FALSE(run("add('2', 'T1', 'Green Tea', '10.00')").toBool()); // the form is not sent
+  EXPECT_EQ(text("window.location.href"), "viewcart.htm");
+  run("add('1', 'C1', 'Cup', '4.50')");
+  run("add('5', 'T1', 'Green Tea', '10.00')");
+  EXPECT_EQ(text("summary()"), "5xT1:Green Tea, 1xC1:Cup");
+  // The record carries the product page's fields in their places.
+  EXPECT_EQ(text("readCart()[1].join('|')"), "1|C1|Cup|4.50|1.00|2.00|3.00|0.50|4.50|||0.10|0.00|1001| ");
+  // Quantity 0 keeps the record (the cart page hides it); a quantity that is not a number or is negative is 0.
+  run("add('0', 'C1', 'Cup', '4.50')");
+  EXPECT_EQ(text("summary()"), "5xT1:Green Tea, 0xC1:Cup");
+  run("add('abc', 'T1', 'Green Tea', '10.00')");
+  run("add('-3', 'X', 'Other', '1.00')");
+  EXPECT_EQ(text("summary()"), "0xT1:Green Tea, 0xC1:Cup, 0xX:Other");
+}
+
+TEST_F(AddProductScript, ProductsAreFoundByTheirWholeCode) {
+  // "A1" is part of "A10" and of the name of "B": each stays its own line.
+  run("add('1', 'A10', 'Ten', '1.00')");
+  run("add('2', 'B', 'see |A1| here', '1.00')");
+  run("add('3', 'A1', 'One', '1.00')");
+  run("add('4', 'A1', 'One', '1.00')");
+  EXPECT_EQ(text("summary()"), "1xA10:Ten, 2xB:see |A1| here, 4xA1:One");
+}
+
+TEST_F(AddProductScript, SeparatorsInNamesAndEmptyCodesKeepTheCartWhole) {
+  run("add('1', 'P;1', 'Salt | Pepper; large', '2.00')");
+  run("add('2', '', 'No code A', '3.00')");
+  run("add('3', '', 'No code B', '4.00')");
+  run("add('5', '', 'No code A', '3.00')");
+  EXPECT_EQ(text("summary()"), "1xP;1:Salt | Pepper; large, 5x:No code A, 3x:No code B");
+  EXPECT_EQ(run("readCart().length").toInt(), 3);
+  EXPECT_EQ(text("readCart()[0][3]"), "2.00");
+  // Non-ASCII names survive the cookie.
+  run(QString::fromUtf8("add('1', 'Z', '\xE7\xB6\xA0\xE8\x8C\xB6', '1.00')"));
+  EXPECT_EQ(text("readCart()[3][2]"), QString::fromUtf8("\xE7\xB6\xA0\xE8\x8C\xB6"));
+  // The cookie value itself holds no character a cookie may not hold.
+  const QString raw = text("jar.Products");
+  EXPECT_FALSE(raw.contains(';') || raw.contains(' ') || raw.contains(','));
+}
+
+TEST_F(AddProductScript, CustomFieldChoicesAreCarried) {
+  run("add('1', 'S', 'Shirt', '9.00', [['Size', 'L'], ['Gift wrap', true], ['', 'ignored']])");
+  run("add('2', 'S', 'Shirt', '9.00', [['Size', 'M'], ['Gift wrap', false]])");
+  run("add('3', 'S', 'Shirt', '9.00', [['Size', 'L'], ['Gift wrap', true]])");
+  EXPECT_EQ(text("summary()"), "3xS:Shirt[L\non], 2xS:Shirt[M\n]");
+  EXPECT_EQ(text("readCart()[0][9]"), "Size\nGift wrap");
+}
+
+TEST_F(AddProductScript, AFullCartRefusesTheProductAndKeepsWhatItHas) {
+  run("for (var i = 0; i < 200 && alerts.length == 0; i++) add('1', 'CODE' + i, 'A product with a long name ' + i, '10.00')");
+  ASSERT_EQ(run("alerts.length").toInt(), 1);
+  const int kept = run("readCart().length").toInt();
+  EXPECT_GT(kept, 10);
+  EXPECT_EQ(text("window.location.href"), ""); // stays on the product page
+  EXPECT_LE(text("'Products=' + jar.Products").size(), 4000);
+  // Changing a quantity of a full cart still works.
+  run("changeProd(0, { value: '7' })");
+  EXPECT_EQ(text("readCart()[0][0]"), "7");
+  EXPECT_EQ(run("readCart().length").toInt(), kept);
+}
+
+TEST_F(AddProductScript, ChangeProdAndHelpers) {
+  run("add('1', 'A', 'Apple', '1.00'); add('2', 'B', 'Bean', '2.00')");
+  run("changeProd(1, { value: '9' })");
+  run("changeProd('A', { value: 'x' })");
+  run("changeProd(5, { value: '3' })"); // no such line: nothing changes
+  EXPECT_EQ(text("summary()"), "0xA:Apple, 9xB:Bean");
+  EXPECT_EQ(text("plusToSpace('Green+Tea+1')"), "Green Tea 1");
+  struct Case {
+    const char *call;
+    const char *expected;
+  };
+  const Case cases[] = {{"formatNum(2.5, 2)", "2.50"},     {"formatNum(0.005, 2)", "0.01"}, {"formatNum(0, 2)", "0.00"},
+                        {"formatNum(1234.567, 2)", "1234.57"}, {"formatNum(7, 0)", "7"},     {"formatNum(0.1, 3)", "0.100"},
+                        {"formatNum('abc', 2)", "0.00"},   {"formatNum(-1.5, 2)", "-1.50"}};
+  for (const auto &c : cases) EXPECT_EQ(text(c.call), c.expected) << c.call;
+}
+
+} // namespace

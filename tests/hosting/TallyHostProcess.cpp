@@ -1,0 +1,147 @@
+#include "TallyHostProcess.h"
+
+#include "TestEnvironment.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QUrl>
+#include <curl/curl.h>
+
+namespace kelvo::test {
+namespace {
+
+QString program() { return BinDir() + "/TallyHost"; }
+
+size_t collect(char *data, size_t size, size_t n, void *user) {
+  static_cast<QByteArray *>(user)->append(data, qsizetype(size * n));
+  return size * n;
+}
+
+HttpReply perform(CURL *c, const QString &caFile) {
+  HttpReply r;
+  const QByteArray ca = caFile.toLocal8Bit();
+  if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.body);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
+  curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(c, CURLOPT_USERAGENT, "Tallyshop pro");
+  r.curlCode = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+  char *type = nullptr;
+  curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
+  if (type) r.contentType = type;
+  return r;
+}
+
+} // namespace
+
+TallyHostProcess::TallyHostProcess(const QString &dbFile, const QString &certFolder)
+    : process_(std::make_unique<QProcess>()) {
+  QStringList args = {"--db", dbFile, "--listen", "127.0.0.1:0"};
+  if (!certFolder.isEmpty())
+    args << "--tls-cert" << certFolder + "/tallyhost.crt" << "--tls-key" << certFolder + "/tallyhost.key";
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->start(program(), args);
+  if (!process_->waitForStarted(10000)) return;
+  const QDeadlineTimer deadline(20000);
+  static const QRegularExpression line(R"(listening on (https?://[0-9.]+:\d+)/)");
+  while (!deadline.hasExpired() && process_->state() == QProcess::Running) {
+    process_->waitForReadyRead(200);
+    output_ += process_->readAll();
+    const auto m = line.match(QString::fromUtf8(output_));
+    if (m.hasMatch()) {
+      baseUrl_ = m.captured(1);
+      break;
+    }
+  }
+}
+
+TallyHostProcess::~TallyHostProcess() {
+  if (process_->state() != QProcess::NotRunning) {
+    process_->terminate();
+    if (!process_->waitForFinished(10000)) {
+      process_->kill();
+      process_->waitForFinished(5000);
+    }
+  }
+}
+
+bool TallyHostProcess::Running() const { return process_->state() == QProcess::Running && !baseUrl_.isEmpty(); }
+
+QString TallyHostProcess::HostAndPort() const { return QString(baseUrl_).remove(QRegularExpression("^https?://")); }
+
+QString TallyHostProcess::Output() const { return QString::fromUtf8(output_ + process_->readAll()); }
+
+int TallyHostProcess::RunOnce(const QStringList &args, QByteArray *out, const QByteArray &input) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program(), args);
+  if (!p.waitForStarted(10000)) return -1;
+  if (!input.isEmpty()) p.write(input);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished(5000);
+    return -1;
+  }
+  if (out) *out = p.readAll();
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+qint64 TallyHostProcess::AddMerchant(const QString &dbFile, const QString &user, const QString &password) {
+  QByteArray out;
+  if (RunOnce({"--db", dbFile, "--add-merchant", user, "--pbkdf2-iterations", "1000"}, &out, password.toUtf8() + "\n") != 0)
+    return 0;
+  return out.trimmed().toLongLong();
+}
+
+QString TallyHostProcess::MakeCertificate(const QString &folder) {
+  QProcess p;
+  p.start("bash", {SourceDir() + "/scripts/make-test-cert.sh", folder});
+  p.waitForFinished(60000);
+  return p.exitCode() == 0 ? folder + "/tallyhost.crt" : QString();
+}
+
+HttpReply HttpPost(const QString &url, const QByteArray &body, const QString &caFile, const QList<QByteArray> &headers) {
+  CURL *c = curl_easy_init();
+  const QByteArray u = url.toUtf8();
+  curl_easy_setopt(c, CURLOPT_URL, u.constData());
+  curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+  curl_slist *list = nullptr;
+  for (const QByteArray &h : headers) list = curl_slist_append(list, h.constData());
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
+  HttpReply r = perform(c, caFile);
+  curl_slist_free_all(list);
+  curl_easy_cleanup(c);
+  return r;
+}
+
+HttpReply HttpGet(const QString &url, const QString &caFile) {
+  CURL *c = curl_easy_init();
+  const QByteArray u = url.toUtf8();
+  curl_easy_setopt(c, CURLOPT_URL, u.constData());
+  HttpReply r = perform(c, caFile);
+  curl_easy_cleanup(c);
+  return r;
+}
+
+QByteArray FormBody(const QList<QPair<QString, QString>> &fields) {
+  QByteArray b;
+  for (const auto &f : fields) {
+    if (!b.isEmpty()) b += '&';
+    b += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+  }
+  return b;
+}
+
+QString ReplyValue(const QByteArray &reply, const QString &name) {
+  for (const QByteArray &line : reply.split('\n')) {
+    const QString l = QString::fromUtf8(line).trimmed();
+    if (l.startsWith(name + "=", Qt::CaseInsensitive)) return l.mid(name.size() + 1);
+  }
+  return QString();
+}
+
+} // namespace kelvo::test

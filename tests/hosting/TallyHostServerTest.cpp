@@ -1,0 +1,344 @@
+// TallyHost as a running program, over real HTTP and HTTPS on loopback, spoken to as the programs and a
+// shopper's browser speak to it.
+#include "TallyHostProcess.h"
+#include "TestEnvironment.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace kelvo::test;
+
+namespace {
+
+struct ServerCase {
+  const char *name;
+  bool https;
+};
+
+class TallyHostServer : public ::testing::TestWithParam<ServerCase> {
+protected:
+  void SetUp() override {
+    folder_ = MakeTempFolder("tallyhost");
+    db_ = folder_ + "/host.db";
+    merchant_ = TallyHostProcess::AddMerchant(db_, "alice", "s3cret&pw");
+    other_ = TallyHostProcess::AddMerchant(db_, "bob", "other");
+    ASSERT_GT(merchant_, 0);
+    ASSERT_GT(other_, merchant_);
+    if (GetParam().https) {
+      ca_ = TallyHostProcess::MakeCertificate(folder_);
+      ASSERT_FALSE(ca_.isEmpty());
+    }
+    host_ = std::make_unique<TallyHostProcess>(db_, GetParam().https ? folder_ : QString());
+    ASSERT_TRUE(host_->Running()) << host_->Output().toStdString();
+    ASSERT_TRUE(host_->BaseUrl().startsWith(GetParam().https ? "https://" : "http://"));
+  }
+
+  QString mid() const { return QString::number(merchant_); }
+
+  HttpReply post(const QString &path, const QList<QPair<QString, QString>> &fields) {
+    return HttpPost(host_->BaseUrl() + path, FormBody(fields), ca_);
+  }
+  // A settings upload: the account fields first, then the group's fields.
+  HttpReply upload(const QString &script, const QList<QPair<QString, QString>> &fields,
+                   const QString &password = "s3cret&pw", const QString &merchant = QString()) {
+    QList<QPair<QString, QString>> all = {{"username", "alice"}, {"password", password},
+                                          {"MerchantID", merchant.isNull() ? mid() : merchant}};
+    all += fields;
+    all += {{"Version", "tallybrisk*4.2*1028"}};
+    return post("/App2Server/" + script + ".asp", all);
+  }
+  HttpReply fetch(const QString &password = "s3cret&pw") {
+    return post("/App2Server/GetSingleOrder.asp",
+                {{"Merchantid", mid()}, {"username", "alice"}, {"password", password}, {"Version", "tallybrisk*4.2*1028"}});
+  }
+  HttpReply confirm(const QString &orderId) {
+    return post("/App2Server/ConfirmSingleOrder.asp", {{"Merchantid", mid()}, {"username", "alice"},
+                                                       {"password", "s3cret&pw"}, {"orderid", orderId},
+                                                       {"Version", "tallybrisk*4.2*1028"}});
+  }
+  // The cart page's post; returns the checkout page.
+  HttpReply checkout(const QList<QPair<QString, QString>> &lines, int count) {
+    QList<QPair<QString, QString>> all = lines;
+    all += {{"MerchantID", mid()}, {"ProductCount", QString::number(count)}, {"Version", "tallybrisk*4.2*1028"}};
+    return post("/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=" + mid(), all);
+  }
+  static QString token(const QByteArray &page) {
+    static const QRegularExpression re("name=\"CartToken\" value=\"([0-9a-f]{32})\"");
+    return re.match(QString::fromUtf8(page)).captured(1);
+  }
+  HttpReply placeOrder(const QString &cartToken, const QList<QPair<QString, QString>> &details) {
+    QList<QPair<QString, QString>> all = {{"CartToken", cartToken}};
+    all += details;
+    return post("/Tallystoreserver/PlaceOrder.asp", all);
+  }
+  static QList<QPair<QString, QString>> line(int i, const QString &code, const QString &name, int qty,
+                                             const QString &price, const QString &tax) {
+    const QString n = QString::number(i);
+    return {{"quantity" + n, QString::number(qty)}, {"prodname" + n, name}, {"prodcode" + n, code},
+            {"unitprice" + n, price}, {"domestictax" + n, tax}, {"internationaltax" + n, "0.00"},
+            {"localdelivery" + n, "0.00"}, {"interstatedelivery" + n, "0.00"}, {"internationaldelivery" + n, "0.00"},
+            {"prodweight" + n, "1.00"}, {"unitpriceextax" + n, price}, {"customfields" + n, ""}};
+  }
+  static const QList<QPair<QString, QString>> &shopper() {
+    static const QList<QPair<QString, QString>> s = {
+        {"CustomerName", QString::fromUtf8("\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E")}, // a Chinese name
+        {"CustomerEmail", "wang@example.com"}, {"Phone", "02-1234"}, {"Address1", "1 Main Rd"},
+        {"City", "Taipei"}, {"Country", "Taiwan"}, {"Geography", "1"}, {"PaymentMethod", "4"},
+        {"AdditionalInstructions", "Leave at the door"}};
+    return s;
+  }
+  qint64 placeSimpleOrder(const QString &code) {
+    const HttpReply page = checkout(line(0, code, "Product " + code, 1, "10.00", "0.10"), 1);
+    const HttpReply placed = placeOrder(token(page.body), shopper());
+    static const QRegularExpression re("id=\"ordernumber\">(\\d+)<");
+    return re.match(QString::fromUtf8(placed.body)).captured(1).toLongLong();
+  }
+  static QString element(const QByteArray &xml, const char *name) {
+    QDomDocument d;
+    if (!d.setContent(xml)) return "<not xml>";
+    return d.documentElement().elementsByTagName(name).item(0).toElement().text();
+  }
+
+  QString folder_, db_, ca_;
+  qint64 merchant_ = 0, other_ = 0;
+  std::unique_ptr<TallyHostProcess> host_;
+};
+
+TEST_P(TallyHostServer, SettingsUploadsOfEveryScript) {
+  // First registration: no merchant identifier yet; the reply gives it.
+  HttpReply r = upload("UpdateRegistration",
+                       {{"MerchantName", "Tea & Co"}, {"OldMerchantID", ""}, {"BGColor", "FFFFEE"},
+                        {"AcceptLocal", "1"}, {"AcceptInterstate", "1"}, {"AcceptInternational", "0"},
+                        {"InstructTitle", "Gift message"}, {"RecordCount", "0"}},
+                       "s3cret&pw", "");
+  ASSERT_EQ(r.curlCode, 0);
+  EXPECT_EQ(r.body, ("Result=OK\r\nMerchantID=" + mid() + "\r\n").toUtf8());
+  const QList<QPair<QString, QList<QPair<QString, QString>>>> groups = {
+      {"UpdateFreight", {{"InitialLocalFreight", "5"}, {"InitialInterstateFreight", "7.5"},
+                         {"InitialInternationalFreight", "20"}, {"FreightMode", "4"}, {"FreightOptions", "5"},
+                         {"RecordCount", "0"}}},
+      {"UpdatePromotions", {{"PromotionID", "0"}, {"PromotionName", "Spring"}, {"PromotionType", "1"}, {"Active", "0"},
+                            {"Percentage", "10"}, {"ExpiryDate", "20300101"}, {"RecordCount", "0"}}},
+      {"UpdateWorkflow", {{"WorkflowID_1", "1"}, {"Name_1", "Thanks"}, {"RecordCount", "1"}}},
+      {"UpdateTax", {{"TaxFreightDomestic", "0.1"}, {"TaxFreightInternational", "0"}, {"ShowExTax", "1"},
+                     {"ShowTaxAmount", "0"}, {"ShowTaxPercent", "0"}, {"ShowIncTax", "1"}, {"RecordCount", "0"}}},
+      {"UpdateShoppingCart", {{"PaymentMethod", "4"}, {"PaymentInstruction", "Cheques to Tea & Co"},
+                              {"PaymentMethod", "10"}, {"PaymentInstruction", "Pay the driver"},
+                              {"RecordCountAcceptedCards", "0"}, {"RecordCountAcceptedAccounts", "0"},
+                              {"RecordCount", "0"}}},
+  };
+  for (const auto &g : groups) {
+    r = upload(g.first, g.second);
+    EXPECT_EQ(r.curlCode, 0) << g.first.toStdString();
+    EXPECT_EQ(r.body, "Result=OK\r\n") << g.first.toStdString();
+  }
+  // A long upload (workflow messages) is taken whole.
+  r = upload("UpdateWorkflow", {{"WorkflowID_1", "1"}, {"Message_1", QString(100000, 'm')}, {"RecordCount", "1"}});
+  EXPECT_EQ(r.body, "Result=OK\r\n");
+  // A field of the wrong form is refused with a reason and a hint, and the previous upload stays.
+  r = upload("UpdateFreight", {{"FreightMode", "9"}, {"RecordCount", "0"}});
+  EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
+  EXPECT_TRUE(ReplyValue(r.body, "Reason").contains("FreightMode"));
+  EXPECT_FALSE(ReplyValue(r.body, "Hint").isEmpty());
+
+  // The checkout follows what was uploaded: its colour, destinations and payment methods, freight and its tax.
+  const HttpReply page = checkout(line(0, "T1", "Tea", 2, "10.00", "0.10"), 1);
+  EXPECT_EQ(page.status, 200);
+  const QString html = QString::fromUtf8(page.body);
+  EXPECT_TRUE(html.contains("Tea &amp; Co"));
+  EXPECT_TRUE(html.contains("#FFFFEE"));
+  EXPECT_TRUE(html.contains("Gift message"));
+  EXPECT_TRUE(html.contains("Cheques to Tea &amp; Co"));
+  EXPECT_FALSE(html.contains("value=\"3\">International"));
+  EXPECT_FALSE(html.contains("id=\"PaymentMethod1\""));
+  EXPECT_TRUE(html.contains("id=\"PaymentMethod10\""));
+  auto details = shopper();
+  details.removeIf([](const auto &p) { return p.first == "Geography"; });
+  details += {{"Geography", "3"}};
+  HttpReply refused = placeOrder(token(page.body), details);
+  EXPECT_TRUE(refused.body.contains("destination that this store delivers to"));
+  details.removeLast();
+  details += {{"Geography", "2"}};
+  const HttpReply placed = placeOrder(token(page.body), details);
+  EXPECT_TRUE(placed.body.contains("id=\"ordernumber\"")) << placed.body.toStdString();
+  const HttpReply order = fetch();
+  EXPECT_EQ(element(order.body, "SubTotal"), "20.00");
+  EXPECT_EQ(element(order.body, "FreightTotal"), "7.50");
+  EXPECT_EQ(element(order.body, "TaxTotal"), "2.75"); // 10 % of 20.00 and 10 % of the freight
+  EXPECT_EQ(element(order.body, "Total"), "30.25");
+}
+
+TEST_P(TallyHostServer, WrongLoginsAndOtherMerchants) {
+  HttpReply r = upload("UpdateTax", {{"TaxFreightDomestic", "0.1"}, {"RecordCount", "0"}}, "wrong");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
+  EXPECT_EQ(ReplyValue(r.body, "Reason"), "Invalid user name or password.");
+  EXPECT_FALSE(ReplyValue(r.body, "Hint").isEmpty());
+  // A right login naming another merchant.
+  r = upload("UpdateTax", {{"TaxFreightDomestic", "0.1"}, {"RecordCount", "0"}}, "s3cret&pw", QString::number(other_));
+  EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
+  EXPECT_TRUE(ReplyValue(r.body, "Reason").contains(QString::number(other_)));
+  // Only the company information may come without a merchant identifier.
+  r = upload("UpdateTax", {{"TaxFreightDomestic", "0.1"}, {"RecordCount", "0"}}, "s3cret&pw", "");
+  EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
+
+  // The order download gets a plain-text answer, which the order manager shows as it is.
+  r = fetch("wrong");
+  EXPECT_EQ(r.body, "Invalid user name or password.\r\n");
+  EXPECT_TRUE(r.contentType.startsWith("text/plain"));
+  r = post("/App2Server/GetSingleOrder.asp",
+           {{"Merchantid", QString::number(other_)}, {"username", "alice"}, {"password", "s3cret&pw"}, {"Version", "x"}});
+  EXPECT_TRUE(r.body.startsWith("This login does not belong to merchant"));
+  // Orders of one merchant are not handed to another, nor confirmed by another.
+  const qint64 n = placeSimpleOrder("A1");
+  ASSERT_GT(n, 0);
+  r = post("/App2Server/ConfirmSingleOrder.asp", {{"Merchantid", QString::number(other_)}, {"username", "bob"},
+                                                  {"password", "other"}, {"orderid", QString::number(n)}, {"Version", "x"}});
+  EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
+  r = post("/App2Server/GetSingleOrder.asp",
+           {{"Merchantid", QString::number(other_)}, {"username", "bob"}, {"password", "other"}, {"Version", "x"}});
+  EXPECT_EQ(element(r.body, "ordersleft"), "0");
+  EXPECT_EQ(element(fetch().body, "ordersleft"), "1");
+}
+
+TEST_P(TallyHostServer, OrderIsHandedOutAgainUntilConfirmed) {
+  HttpReply r = fetch();
+  EXPECT_EQ(element(r.body, "ordersleft"), "0");
+  EXPECT_TRUE(r.contentType.startsWith("text/xml"));
+
+  const qint64 first = placeSimpleOrder("A1");
+  const qint64 second = placeSimpleOrder("B2");
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, first);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    r = fetch();
+    EXPECT_EQ(element(r.body, "ordersleft"), "2");
+    EXPECT_EQ(element(r.body, "OrderNumber"), QString::number(first));
+  }
+  EXPECT_EQ(element(r.body, "CustomerName"), QString::fromUtf8("\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E"));
+  EXPECT_EQ(element(r.body, "ProductCode"), "A1");
+  EXPECT_EQ(element(r.body, "AdditionalInstructions"), "Leave at the door");
+  r = confirm(QString::number(first));
+  EXPECT_EQ(r.body, "Result=OK\r\n");
+  r = fetch();
+  EXPECT_EQ(element(r.body, "ordersleft"), "1");
+  EXPECT_EQ(element(r.body, "OrderNumber"), QString::number(second));
+  // A confirmation repeated after a lost reply is still OK; an unknown order is not.
+  EXPECT_EQ(confirm(QString::number(first)).body, "Result=OK\r\n");
+  EXPECT_EQ(ReplyValue(confirm("999999").body, "Result"), "Failed");
+  EXPECT_EQ(ReplyValue(confirm("abc").body, "Result"), "Failed");
+  EXPECT_EQ(confirm(QString::number(second)).body, "Result=OK\r\n");
+  EXPECT_EQ(element(fetch().body, "ordersleft"), "0");
+
+  // The command line lists both, confirmed.
+  QByteArray out;
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db_, "--list-orders", mid()}, &out), 0);
+  const QString listing = QString::fromUtf8(out);
+  EXPECT_TRUE(listing.contains(QString("Order %1 (confirmed)").arg(first))) << listing.toStdString();
+  EXPECT_TRUE(listing.contains(QString("Order %1 (confirmed)").arg(second)));
+  EXPECT_TRUE(listing.contains("Line: 1 x B2 \"Product B2\" at 10.00 tax rate 0.1"));
+}
+
+TEST_P(TallyHostServer, CheckoutKeepsTheCartOnTheServer) {
+  const HttpReply page = checkout(line(0, "T1", "Tea", 3, "4.00", "0.05") + line(1, "T2", "Cup", 0, "9.00", "0.05"), 2);
+  const QString t = token(page.body);
+  ASSERT_EQ(t.size(), 32);
+  EXPECT_TRUE(page.body.contains("id=\"subtotal\">12.00<"));
+  EXPECT_FALSE(page.body.contains("Cup")); // quantity 0: not part of the order
+  // Missing details: the page comes back with the faults and what was typed.
+  auto partial = shopper();
+  partial.removeIf([](const auto &p) { return p.first == "CustomerEmail" || p.first == "PaymentMethod"; });
+  HttpReply r = placeOrder(t, partial);
+  EXPECT_TRUE(r.body.contains("valid e-mail address"));
+  EXPECT_TRUE(r.body.contains("payment methods"));
+  EXPECT_TRUE(r.body.contains("value=\"1 Main Rd\""));
+  // Prices or lines posted with the details are not used.
+  auto tampered = shopper();
+  tampered += {{"unitprice0", "0.01"}, {"quantity0", "100"}, {"Total", "0.01"}};
+  r = placeOrder(t, tampered);
+  ASSERT_TRUE(r.body.contains("id=\"ordernumber\""));
+  EXPECT_TRUE(r.body.contains("12.60")); // 3 x 4.00 plus 5 % tax
+  // The same cart cannot be placed twice: the second submit shows the first order.
+  const HttpReply again = placeOrder(t, shopper());
+  EXPECT_EQ(again.body, r.body);
+  EXPECT_EQ(element(fetch().body, "ordersleft"), "1");
+  // A token that was never handed out.
+  r = placeOrder(QString(32, 'a'), shopper());
+  EXPECT_EQ(r.status, 400);
+}
+
+TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
+  struct Case {
+    const char *what;
+    QString path;
+    QByteArray body;
+    long status;
+    const char *contains;
+  };
+  const QString cart = "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=" + mid();
+  const QList<Case> cases = {
+      {"bad percent sequence", cart, "quantity0=%zz&ProductCount=1", 400, "could not be read"},
+      {"unknown merchant", "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=424242", "ProductCount=0", 400, "not known"},
+      {"merchant not digits", "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1%27%20OR%201=1", "ProductCount=0", 400,
+       "not known"},
+      {"no product count", cart, "quantity0=1&prodcode0=A&unitprice0=1", 400, "ProductCount"},
+      {"line missing", cart, "ProductCount=3&quantity0=1&prodcode0=A&unitprice0=1", 400, "missing"},
+      {"price not a number", cart, "ProductCount=1&quantity0=1&prodcode0=A&unitprice0=1e999", 400, "valid amount"},
+      {"binary garbage", cart, QByteArray("\x00\xff\xfe=&&==%%", 10), 400, "could not be read"},
+      {"empty cart", cart, "ProductCount=0", 200, "empty"},
+      {"upload garbage", "/App2Server/UpdateTax.asp", "%", 400, "Result=Failed"},
+      {"download garbage", "/App2Server/GetSingleOrder.asp", "%1", 400, "could not be read"},
+      {"unknown script", "/App2Server/DropTables.asp", "x=1", 404, "Not found"},
+  };
+  for (const Case &c : cases) {
+    const HttpReply r = HttpPost(host_->BaseUrl() + c.path, c.body, ca_);
+    EXPECT_EQ(r.curlCode, 0) << c.what;
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_TRUE(r.body.contains(c.contains)) << c.what << ": " << r.body.toStdString();
+  }
+  // Oversized bodies and a wrong method.
+  EXPECT_GE(HttpPost(host_->BaseUrl() + cart, QByteArray(2 * 1024 * 1024, 'a'), ca_).status, 400);
+  EXPECT_EQ(HttpGet(host_->BaseUrl() + "/App2Server/GetSingleOrder.asp", ca_).status, 405);
+  // Still serving.
+  EXPECT_TRUE(host_->Running());
+  EXPECT_EQ(element(fetch().body, "ordersleft"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, TallyHostServer, ::testing::Values(ServerCase{"http", false}, ServerCase{"https", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TallyHostCommandLine, HelpAddMerchantAndErrors) {
+  const QString folder = MakeTempFolder("tallyhost-cli");
+  const QString db = folder + "/host.db";
+  QByteArray out;
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--help"}, &out), 0);
+  for (const char *word : {"--listen", "--tls-cert", "--tls-key", "--add-merchant", "--list-orders", "standard input"})
+    EXPECT_TRUE(out.contains(word)) << word;
+  // The password from standard input; the merchant identifier is digits only.
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "carol"}, &out, "pa ss\n"), 0);
+  EXPECT_TRUE(QRegularExpression("^\\d+$").match(QString::fromUtf8(out.trimmed())).hasMatch()) << out.toStdString();
+  const QByteArray id = out.trimmed();
+  // The password is not stored in the clear.
+  QFile f(db);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains("pa ss"));
+  // A second merchant gets another identifier; a taken name is refused.
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "dave", "pw2"}, &out), 0);
+  EXPECT_NE(out.trimmed(), id);
+  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "CAROL", "x"}, &out), 0);
+  EXPECT_TRUE(out.contains("already taken"));
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--list-orders", QString::fromUtf8(id)}, &out), 0);
+  EXPECT_TRUE(out.contains("0 order(s)"));
+  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--list-orders", "77"}, &out), 0);
+  EXPECT_NE(TallyHostProcess::RunOnce({"--listen", "0"}, &out), 0); // no database
+  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--listen", "0", "--tls-cert", folder + "/none.crt",
+                                       "--tls-key", folder + "/none.key"},
+                                      &out),
+            0);
+  EXPECT_TRUE(out.contains("could not be loaded"));
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "TCheckout.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace kelvo::hosting {
+namespace {
+
+double amountField(const TFormFields &post, const QString &name, const QString &product, bool required) {
+  const QString text = post.Value(name);
+  if (text.trimmed().isEmpty()) {
+    if (required) throw THostError(QString("The field \"%1\" of %2 is missing.").arg(name, product));
+    return 0;
+  }
+  const auto v = ParseDecimal(text);
+  if (!v || *v < 0 || *v > TCheckoutLimits::kMaxAmount)
+    throw THostError(QString("The field \"%1\" of %2 is not a valid amount.").arg(name, product));
+  return *v;
+}
+
+double rateField(const TFormFields &post, const QString &name, const QString &product) {
+  const double v = amountField(post, name, product, false);
+  if (v > 1) throw THostError(QString("The tax rate \"%1\" of %2 is not a fraction from 0 to 1.").arg(name, product));
+  return v;
+}
+
+QString limited(const QString &text, int max = TCheckoutLimits::kMaxTextLength) { return text.trimmed().left(max); }
+
+bool inRange(double value, double a, double b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+
+} // namespace
+
+TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
+  const QString mid = QString::number(merchantId);
+  if (post.Has("MerchantID") && post.Value("MerchantID").trimmed() != mid)
+    throw THostError(QString("The cart was made for merchant \"%1\", not for merchant %2.")
+                         .arg(post.Value("MerchantID").trimmed().left(40), mid));
+  const auto count = ParseWhole(post.Value("ProductCount"));
+  if (!count || *count < 0 || *count > TCheckoutLimits::kMaxLines)
+    throw THostError(QString("The number of products (\"ProductCount\") is missing or not valid."));
+  TCart cart;
+  cart.merchantId = merchantId;
+  cart.version = limited(post.Value("Version"), 100);
+  for (qint64 i = 0; i < *count; ++i) {
+    const QString n = QString::number(i);
+    if (!post.Has("quantity" + n)) throw THostError(QString("Product line %1 is missing.").arg(i + 1));
+    const auto qty = ParseWhole(post.Value("quantity" + n));
+    if (!qty || *qty <= 0) continue; // the cart pages drop such lines too
+    TCartLine l;
+    l.code = limited(post.Value("prodcode" + n), 200);
+    l.name = limited(post.Value("prodname" + n), 400);
+    if (l.code.isEmpty() && l.name.isEmpty())
+      throw THostError(QString("Product line %1 has neither a product code nor a name.").arg(i + 1));
+    const QString product = QString("product \"%1\"").arg(l.code.isEmpty() ? l.name : l.code);
+    if (*qty > TCheckoutLimits::kMaxQuantity) throw THostError(QString("The quantity of %1 is too large.").arg(product));
+    if (post.Has("MerchantID" + n) && post.Value("MerchantID" + n).trimmed() != mid)
+      throw THostError(QString("The %1 belongs to another merchant.").arg(product));
+    l.quantity = *qty;
+    l.unitPrice = amountField(post, "unitprice" + n, product, true);
+    if (post.Has("unitpriceextax" + n) && !post.Value("unitpriceextax" + n).trimmed().isEmpty()) {
+      const double ex = amountField(post, "unitpriceextax" + n, product, true);
+      if (std::fabs(ex - l.unitPrice) > 0.005)
+        throw THostError(QString("The prices of %1 do not agree.").arg(product));
+    }
+    l.domesticTax = rateField(post, "domestictax" + n, product);
+    l.internationalTax = rateField(post, "internationaltax" + n, product);
+    l.delivery[0] = amountField(post, "localdelivery" + n, product, false);
+    l.delivery[1] = amountField(post, "interstatedelivery" + n, product, false);
+    l.delivery[2] = amountField(post, "internationaldelivery" + n, product, false);
+    l.weight = amountField(post, "prodweight" + n, product, false);
+    // Custom-field choices: the standard cart's "customfields" text, or the ASP cart's numbered pairs.
+    QStringList custom;
+    // The standard cart sends one "name: value" line per field.
+    const QString plain = limited(post.Value("customfields" + n));
+    if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
+    for (int k = 0; k < TCheckoutLimits::kMaxCustomFields; ++k) {
+      const QString base = QString("Products_%1_CF%2_").arg(i + 1).arg(k);
+      if (!post.Has(base + "Field")) break;
+      custom.append(QString("<b>%1:</b>&nbsp;%2")
+                        .arg(limited(post.Value(base + "Field"), 200).toHtmlEscaped(),
+                             limited(post.Value(base + "Value")).toHtmlEscaped()));
+    }
+    l.customFields = custom.join("<br>");
+    cart.lines.append(l);
+  }
+  return cart;
+}
+
+double LineTaxRate(const TCartLine &line, int geography) {
+  return geography == geoInternational ? line.internationalTax : line.domesticTax;
+}
+
+double ComputeFreight(const TCart &cart, const TMerchantSettings &s, int geography, double subTotal) {
+  const int d = std::clamp(geography, 1, 3) - 1;
+  double freight = s.initialFreight[d];
+  qint64 items = 0;
+  double weight = 0, perUnit = 0;
+  for (const TCartLine &l : cart.lines) {
+    items += l.quantity;
+    weight += l.weight * double(l.quantity);
+    perUnit += l.delivery[d] * double(l.quantity);
+  }
+  switch (s.freightMode) {
+  case 1: // ranges of the sub-total, fixed amounts
+    for (const TFreightRange &r : s.ranges)
+      if (r.mode == 1 && inRange(subTotal, r.minimum, r.maximum)) {
+        freight += r.amount[d];
+        break;
+      }
+    break;
+  case 2: // per-unit charges of each product
+    freight += perUnit;
+    break;
+  case 3: // ranges of the total weight
+    for (const TFreightRange &r : s.ranges)
+      if (r.mode == 3 && inRange(weight, r.minWeight, r.maxWeight)) {
+        freight += r.weight[d];
+        break;
+      }
+    break;
+  case 5: // ranges of the sub-total, a percentage of it
+    for (const TFreightRange &r : s.ranges)
+      if (r.mode == 5 && inRange(subTotal, r.minimum, r.maximum)) {
+        freight += subTotal * r.percentage[d] / 100.0;
+        break;
+      }
+    break;
+  default: // initial charge only
+    break;
+  }
+  return RoundMoney(freight);
+}
+
+double ComputePromotion(const TMerchantSettings &s, double subTotal, qint64 items, const QDate &today) {
+  if (!s.promotionActive) return 0;
+  if (s.promotionExpiry.isValid() && today > s.promotionExpiry) return 0;
+  double off = 0;
+  switch (s.promotionType) {
+  case 1: off = subTotal * s.promotionPercentage / 100.0; break;
+  case 2:
+    if (subTotal > s.promotionSpendMoreThan) off = subTotal * s.promotionPercentage / 100.0;
+    break;
+  case 3:
+    if (subTotal > s.promotionSpendMoreThan) off = s.promotionAmount;
+    break;
+  case 4:
+    if (items > s.promotionItemsMoreThan) off = subTotal * s.promotionPercentage / 100.0;
+    break;
+  case 5:
+    if (items > s.promotionItemsMoreThan) off = s.promotionAmount;
+    break;
+  default: break;
+  }
+  return RoundMoney(std::clamp(off, 0.0, subTotal));
+}
+
+TOrderTotals ComputeTotals(const TCart &cart, const TMerchantSettings &s, int geography, const QDate &today) {
+  TOrderTotals t;
+  double lineTax = 0;
+  for (const TCartLine &l : cart.lines) {
+    const double amount = l.unitPrice * double(l.quantity);
+    t.subTotal += amount;
+    lineTax += amount * LineTaxRate(l, geography);
+    t.items += l.quantity;
+    t.weight += l.weight * double(l.quantity);
+  }
+  t.subTotal = RoundMoney(t.subTotal);
+  t.promotion = ComputePromotion(s, t.subTotal, t.items, today);
+  // A discount lowers the taxed amount in proportion.
+  const double kept = t.subTotal > 0 ? (t.subTotal - t.promotion) / t.subTotal : 0;
+  t.freight = ComputeFreight(cart, s, geography, t.subTotal);
+  const double freightRate = geography == geoInternational ? s.freightTaxInternational : s.freightTaxDomestic;
+  t.tax = RoundMoney(lineTax * kept + t.freight * freightRate);
+  t.total = RoundMoney(t.subTotal - t.promotion + t.freight + t.tax);
+  return t;
+}
+
+bool IsPlausibleEmail(const QString &text) {
+  static const QRegularExpression re(R"(^[^@\s<>"]+@[^@\s<>"]+\.[^@\s<>"]+$)");
+  return text.size() <= 254 && re.match(text).hasMatch();
+}
+
+bool IsValidCardNumber(const QString &text) {
+  QString digits;
+  for (const QChar c : text) {
+    if (c.isDigit() && c.unicode() < 128) digits.append(c);
+    else if (c != ' ' && c != '-') return false;
+  }
+  if (digits.size() < 12 || digits.size() > 19) return false;
+  int sum = 0;
+  bool dbl = false;
+  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+    int d = digits.at(i).digitValue();
+    if (dbl) {
+      d *= 2;
+      if (d > 9) d -= 9;
+    }
+    sum += d;
+    dbl = !dbl;
+  }
+  return sum % 10 == 0;
+}
+
+TOrder BuildOrder(const TCart &cart, const TMerchantSettings &s, const TFormFields &form, QStringList *errors) {
+  TOrder o;
+  o.merchantId = cart.merchantId;
+  o.placed = QDateTime::currentDateTime();
+  o.customerName = limited(form.Value("CustomerName"), 200);
+  o.customerEmail = limited(form.Value("CustomerEmail"), 254);
+  o.phone = limited(form.Value("Phone"), 50);
+  o.fax = limited(form.Value("Fax"), 50);
+  o.address1 = limited(form.Value("Address1"), 200);
+  o.address2 = limited(form.Value("Address2"), 200);
+  o.city = limited(form.Value("City"), 100);
+  o.stateProvince = limited(form.Value("StateProvince"), 100);
+  o.postCode = limited(form.Value("PostCode"), 20);
+  o.country = limited(form.Value("Country"), 100);
+  o.instructions = limited(form.Value("AdditionalInstructions"), 4000);
+  if (o.customerName.isEmpty()) errors->append("Please enter your name.");
+  if (!IsPlausibleEmail(o.customerEmail)) errors->append("Please enter a valid e-mail address.");
+  if (o.address1.isEmpty()) errors->append("Please enter your address.");
+  if (o.city.isEmpty()) errors->append("Please enter your city.");
+  if (o.country.isEmpty()) errors->append("Please enter your country.");
+  const auto geo = ParseWhole(form.Value("Geography"));
+  if (!geo || !s.Accepts(int(*geo))) errors->append("Please choose a destination that this store delivers to.");
+  else o.geography = int(*geo);
+
+  const auto method = ParseWhole(form.Value("PaymentMethod"));
+  const TPaymentOption *payment = method ? s.Payment(int(*method)) : nullptr;
+  if (!payment) {
+    errors->append("Please choose one of the payment methods this store accepts.");
+  } else {
+    o.payment.append({"Payment Method", PaymentMethodName(payment->code)});
+    if (IsCardPayment(payment->code)) {
+      const QString type = form.Value("CardType").trimmed();
+      const QString holder = limited(form.Value("CardHolder"), 100);
+      const QString number = form.Value("CardNumber").trimmed();
+      const QString expiry = form.Value("CardExpiry").trimmed();
+      if (!s.acceptedCards.contains(type)) errors->append("Please choose a card type that this store accepts.");
+      if (holder.isEmpty()) errors->append("Please enter the name on the card.");
+      if (!IsValidCardNumber(number)) errors->append("Please enter a valid card number.");
+      static const QRegularExpression expiryForm(R"(^(0[1-9]|1[0-2])/(\d\d)$)");
+      const auto m = expiryForm.match(expiry);
+      if (!m.hasMatch()) errors->append("Please enter the card's expiry date as MM/YY.");
+      QString digits = number;
+      digits.remove(QRegularExpression("[^0-9]"));
+      // The stand-in never keeps a whole card number: only its last four digits reach the merchant.
+      o.payment.append({"Card Type", type});
+      o.payment.append({"Card Holder", holder});
+      o.payment.append({"Card Number", "**** " + digits.right(4)});
+      o.payment.append({"Expiry Date", expiry});
+    } else if (payment->code == payAccount) {
+      const QString account = form.Value("AccountNumber").trimmed();
+      if (!s.acceptedAccounts.isEmpty() && !s.acceptedAccounts.contains(account))
+        errors->append("Please choose one of the accounts this store accepts.");
+      else if (account.isEmpty()) errors->append("Please enter the account to charge.");
+      o.payment.append({"Account", limited(account, 100)});
+    }
+  }
+  if (cart.lines.isEmpty()) errors->append("The shopping cart is empty.");
+
+  const TOrderTotals t = ComputeTotals(cart, s, o.geography);
+  o.subTotal = t.subTotal;
+  o.promotion = t.promotion;
+  o.freight = t.freight;
+  o.tax = t.tax;
+  o.total = t.total;
+  for (const TCartLine &l : cart.lines)
+    o.lines.append(TOrderLine{l.quantity, l.name, l.code, l.unitPrice, LineTaxRate(l, o.geography), l.customFields});
+  return o;
+}
+
+} // namespace kelvo::hosting

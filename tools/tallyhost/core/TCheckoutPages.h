@@ -1,0 +1,18 @@
+#pragma once
+// The HTML pages of the checkout: the page where the shopper gives the delivery and payment details, the
+// page that shows the placed order's number and totals, and the page that explains a refused post.
+#include "TCheckout.h"
+
+#include <QByteArray>
+
+namespace kelvo::hosting {
+
+// The address the checkout page posts to (on the same server).
+inline constexpr const char *kPlaceOrderPath = "/Tallystoreserver/PlaceOrder.asp";
+
+QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &settings, const TFormFields &entered,
+                        const QStringList &errors);
+QByteArray OrderPlacedPage(const TOrder &order, const TMerchantSettings &settings);
+QByteArray MessagePage(const QString &title, const QString &message);
+
+} // namespace kelvo::hosting

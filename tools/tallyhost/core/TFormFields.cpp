@@ -1,0 +1,180 @@
+#include "TFormFields.h"
+
+#include <QStringDecoder>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <iconv.h>
+
+namespace kelvo::hosting {
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<QByteArray> percentDecode(const QByteArray &in) {
+  QByteArray out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    const char c = in.at(i);
+    if (c == '+') {
+      out.append(' ');
+    } else if (c == '%') {
+      if (i + 2 >= in.size()) return std::nullopt;
+      const int hi = hexValue(in.at(i + 1)), lo = hexValue(in.at(i + 2));
+      if (hi < 0 || lo < 0) return std::nullopt;
+      out.append(char(hi * 16 + lo));
+      i += 2;
+    } else {
+      out.append(c);
+    }
+  }
+  return out;
+}
+
+// The iconv name of a Windows code page.
+QByteArray codePageName(int codePage) {
+  switch (codePage) {
+  case 0:
+  case 950: return "BIG5";
+  case 936: return "GBK";
+  case 932: return "SHIFT_JIS";
+  case 949: return "CP949";
+  case 65001: return "UTF-8";
+  default: return "CP" + QByteArray::number(codePage);
+  }
+}
+
+QString decodeWithIconv(const QByteArray &bytes, int codePage) {
+  iconv_t cd = iconv_open("UTF-8", codePageName(codePage).constData());
+  if (cd == iconv_t(-1)) return QString::fromLatin1(bytes);
+  QByteArray out(bytes.size() * 4 + 16, '\0');
+  char *in = const_cast<char *>(bytes.constData());
+  size_t inLeft = size_t(bytes.size());
+  char *o = out.data();
+  size_t outLeft = size_t(out.size());
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &o, &outLeft) == size_t(-1)) {
+      if (errno == E2BIG) break;
+      // A byte the code page does not know: keep a replacement character and go on.
+      ++in;
+      --inLeft;
+      if (outLeft >= 3) {
+        memcpy(o, "\xEF\xBF\xBD", 3);
+        o += 3;
+        outLeft -= 3;
+      }
+    }
+  }
+  iconv_close(cd);
+  out.truncate(out.size() - qsizetype(outLeft));
+  return QString::fromUtf8(out);
+}
+
+} // namespace
+
+QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
+  // Stateless: an unfinished sequence at the end is an error, not something to wait for.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return decodeWithIconv(bytes, codePage);
+}
+
+std::optional<TFormFields> TFormFields::Parse(const QByteArray &encoded, int codePage) {
+  TFormFields f;
+  for (const QByteArray &pair : encoded.split('&')) {
+    if (pair.isEmpty()) continue;
+    const qsizetype eq = pair.indexOf('=');
+    const auto name = percentDecode(eq < 0 ? pair : pair.left(eq));
+    const auto value = percentDecode(eq < 0 ? QByteArray() : pair.mid(eq + 1));
+    if (!name || !value) return std::nullopt;
+    f.pairs_.append({DecodeReceivedText(*name, codePage), DecodeReceivedText(*value, codePage)});
+  }
+  return f;
+}
+
+bool TFormFields::Has(const QString &name) const {
+  for (const auto &p : pairs_)
+    if (p.first.compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString TFormFields::Value(const QString &name) const {
+  for (const auto &p : pairs_)
+    if (p.first.compare(name, Qt::CaseInsensitive) == 0) return p.second;
+  return QString();
+}
+
+QStringList TFormFields::Values(const QString &name) const {
+  QStringList r;
+  for (const auto &p : pairs_)
+    if (p.first.compare(name, Qt::CaseInsensitive) == 0) r.append(p.second);
+  return r;
+}
+
+std::optional<double> ParseDecimal(const QString &text) {
+  QString t = text.trimmed();
+  if (t.isEmpty() || t.size() > 40) return std::nullopt;
+  if (!t.contains('.')) t.replace(',', '.');
+  int dots = 0, digits = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    if (c.isDigit() && c.unicode() < 128) ++digits;
+    else if (c == '.') ++dots;
+    else if ((c == '-' || c == '+') && i == 0) continue;
+    else if ((c == 'e' || c == 'E') && digits > 0 && i + 1 < t.size()) {
+      // general notation may use an exponent
+      bool ok = false;
+      const double v = t.toDouble(&ok);
+      if (!ok || !std::isfinite(v)) return std::nullopt;
+      return v;
+    } else return std::nullopt;
+  }
+  if (digits == 0 || dots > 1) return std::nullopt;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<qint64> ParseWhole(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty() || t.size() > 18) return std::nullopt;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    if ((c == '-' || c == '+') && i == 0 && t.size() > 1) continue;
+    if (!(c.isDigit() && c.unicode() < 128)) return std::nullopt;
+  }
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+
+std::optional<bool> ParseFlag(const QString &text) {
+  const QString t = text.trimmed().toLower();
+  if (t == "1" || t == "true" || t == "-1") return true;
+  if (t == "0" || t == "false") return false;
+  return std::nullopt;
+}
+
+bool IsDigitsOnly(const QString &text) {
+  if (text.isEmpty() || text.size() > 18) return false;
+  for (const QChar c : text)
+    if (!(c.isDigit() && c.unicode() < 128)) return false;
+  return true;
+}
+
+double RoundMoney(double value) { return std::round(value * 100.0 + (value >= 0 ? 1e-7 : -1e-7)) / 100.0; }
+
+QString FormatMoney(double value) {
+  const double r = RoundMoney(value);
+  return QString::number(r == 0 ? 0.0 : r, 'f', 2);
+}
+
+} // namespace kelvo::hosting
