@@ -1,4 +1,5 @@
 // "TallyBrisk --generate CATALOGUE.tally [--clean]": the Build Web Site command without a window.
+#include "HeadlessGenerate.h"
 #include "TdmSiteProducer.h"
 
 #include "FileHelpers.h"
@@ -33,12 +34,20 @@ QString Plain(const QString &text) {
 }
 } // namespace
 
+QString HeadlessGenerateUsage() { return QStringLiteral("--generate CATALOGUE.tally [--clean]"); }
+
+QString HeadlessGenerateHelp() {
+  return Tr("Generates the web site of the catalogue into its site folder, as the Build Web Site command does; "
+            "--clean deletes the site files first.");
+}
+
 int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &err) {
   QString path;
   bool clean = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--generate" && i + 1 < args.size() && path.isEmpty()) path = args[++i];
-    else if (args[i] == u"--clean") clean = true;
+    if (args[i] == u"--generate") continue;
+    if (args[i] == u"--clean") clean = true;
+    else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) path = args[i];
   }
   if (path.isEmpty()) {
     err << Tr("Usage: TallyBrisk --generate CATALOGUE.tally [--clean]") << Qt::endl;
@@ -61,11 +70,7 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
   TTranslationLoader::Apply(store.Language());
 
   TdmTables tables;
-  int errors = 0;
-  tables.ShowMessage = [&](kelvo::MessageKind kind, const QString &text) {
-    if (kind == kelvo::MessageKind::Error) ++errors;
-    err << Plain(text) << Qt::endl;
-  };
+  tables.ShowMessage = [&](kelvo::MessageKind, const QString &text) { err << Plain(text) << Qt::endl; };
   try {
     tables.OpenTables(catalogueFolder + QStringLiteral("wwwDB/"));
   } catch (const kelvo::Abort &) {

@@ -147,9 +147,3 @@ private:
   std::unique_ptr<class TTableTreeDataSet> m_treeData;
   int m_pagesWritten = 0;
 };
-
-// Runs "TallyBrisk --generate CATALOGUE.tally [--clean]" without a window: opens the catalogue, makes the
-// checks of the Build Web Site command, generates the site and prints progress to `out` and messages to
-// `err`. Returns the process exit code (0 on success).
-class QTextStream;
-int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &err);

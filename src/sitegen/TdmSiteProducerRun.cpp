@@ -209,7 +209,8 @@ void TdmSiteProducer::MakeButtonSet(const QStringList &captions, const QStringLi
     RenderButton(f + onName, captions[i], on);
     const quint32 random = QRandomGenerator::global()->bounded(10001u, 0xD4A50FFFu);
     QString image;
-    for (QChar c : QString(base).remove(u' '))
+    const QString withoutBlanks = QString(base).remove(u' ');
+    for (QChar c : withoutBlanks)
       image += (c.isLetterOrNumber() || c == u'_' || c == u'-') ? c : QChar(u'_');
     const QString fileOn = QStringLiteral("images/") + onName;
     const QString fileOff = QStringLiteral("images/") + offName;
