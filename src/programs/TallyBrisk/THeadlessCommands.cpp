@@ -64,7 +64,8 @@ QList<THeadlessCommand> HeadlessCommands() {
                                                            "New Catalogue command does, and prints its path."),
                                newCatalogue};
 #ifdef HAVE_KELVO_SITEGEN
-  commands << HeadlessGenerateCommand();
+  // Site generation (library kelvo_sitegen).
+  commands << THeadlessCommand{"--generate", HeadlessGenerateUsage(), HeadlessGenerateHelp(), RunHeadlessGenerate};
 #endif
   return commands;
 }
