@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 using kelvo::MessageKind;
 using kelvo::Table;
 using kelvo::TableRecord;
@@ -113,11 +115,21 @@ void TdmSiteProducer::WritePage(const QString &destination, const QString &text,
   normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   if (!normal.endsWith(u'\n')) normal += u'\n';
   normal.replace(u'\n', QStringLiteral("\r\n"));
-  QString error;
-  if (!kelvo::WriteFileAtomically(destination, TPageCodec::Encode(normal, charset), &error))
-    Message(MessageKind::Error, Tr("The page \"%1\" could not be written: %2").arg(destination, error));
-  else
+  // Written to a temporary file beside the page and renamed over it, so a page is never half written. Pages
+  // are made again by the next run, so they are not forced to the disk one by one (that would make a run of
+  // ten thousand pages wait for ten thousand disk flushes).
+  const QByteArray bytes = TPageCodec::Encode(normal, charset);
+  const QString temp = destination + QStringLiteral(".part~");
+  QFile out(temp);
+  bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+  out.close();
+  ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0;
+  if (!ok) {
+    QFile::remove(temp);
+    Message(MessageKind::Error, Tr("The page \"%1\" could not be written: %2").arg(destination, out.errorString()));
+  } else {
     ++m_pagesWritten;
+  }
 }
 
 void TdmSiteProducer::ProducePage(const QString &templatePath, const QString &destination) {
