@@ -207,10 +207,16 @@ QString TdmSiteProducer::CountryName(qint64 countryId) {
   Table *t = m_tables.tblCountry;
   if (!t || !t->Active()) return {};
   const qint64 lcid = m_store.Language();
-  for (const TableRecord &rec : t->ReadAll())
-    if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid && rec.Value(QStringLiteral("ID")).toLongLong() == countryId)
-      return rec.Value(QStringLiteral("CountryName")).toString();
-  return {};
+  if (!m_countriesRead) {
+    // The country names of the store's language, read once.
+    for (const TableRecord &rec : t->ReadAll())
+      if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid) {
+        const qint64 id = rec.Value(QStringLiteral("ID")).toLongLong();
+        if (!m_countries.contains(id)) m_countries.insert(id, rec.Value(QStringLiteral("CountryName")).toString());
+      }
+    m_countriesRead = true;
+  }
+  return m_countries.value(countryId);
 }
 
 QString TdmSiteProducer::ReplaceAll(const QString &text, const QString &search, const QString &replacement) {
@@ -276,6 +282,8 @@ QList<TableRecord> TdmSiteProducer::ProductImages() const {
   QList<TableRecord> rows;
   Table *t = m_tables.tblImages;
   if (!t || !t->Active()) return rows;
+  const qint64 product = m_tables.tblProducts->RowId();
+  if (product == m_imagesOfProduct && product != 0) return m_images;
   rows = t->ReadAll();
   // Key order: large images first, then thumbnails, each by file name.
   std::stable_sort(rows.begin(), rows.end(), [](const TableRecord &a, const TableRecord &b) {
@@ -283,6 +291,8 @@ QList<TableRecord> TdmSiteProducer::ProductImages() const {
     if (ta != tb) return ta < tb;
     return a.Value(QStringLiteral("FileName")).toString() < b.Value(QStringLiteral("FileName")).toString();
   });
+  const_cast<TdmSiteProducer *>(this)->m_imagesOfProduct = product;
+  m_images = rows;
   return rows;
 }
 
@@ -378,7 +388,7 @@ QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QStr
   if (!t || !t->Active()) return out;
   TableRecord row;
   bool found = false;
-  for (const TableRecord &rec : t->ReadAll())
+  for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : t->ReadAll())
     if (rec.Value(QStringLiteral("CustomFieldID")).toLongLong() == customFieldId) {
       row = rec;
       found = true;
@@ -421,13 +431,16 @@ QString TdmSiteProducer::CustomFieldsHtml() {
   QString out;
   Table *t = m_tables.tblCustomFields;
   if (t && t->Active()) {
-    for (const TableRecord &rec : t->ReadAll()) {
+    m_customFieldRows = t->ReadAll();
+    m_inCustomFields = true;
+    for (const TableRecord &rec : m_customFieldRows) {
       const QString name = rec.Value(QStringLiteral("CustomFieldName")).toString();
       CustomFieldNameText = name;
       CustomFieldControlText = CustomFieldControlHtml(rec.Value(QStringLiteral("CustomFieldID")).toLongLong(), name);
       out += CustomFieldProducer.Content();
       ++CustomFieldIndex;
     }
+    m_inCustomFields = false;
   }
   out += QStringLiteral("<input type=\"hidden\" name=\"CF_FieldCount\" value=\"") + QString::number(CustomFieldIndex) +
          QStringLiteral("\">");
