@@ -22,7 +22,6 @@ using kelvo::Table;
 using kelvo::TableRecord;
 
 namespace {
-QString Tr(const char *text) { return QCoreApplication::translate("TdmSiteProducer", text); }
 
 // Restores a flag and the controls of the tables when the run leaves, also on errors.
 struct RunGuard {
@@ -126,7 +125,7 @@ void TdmSiteProducer::WritePage(const QString &destination, const QString &text,
   ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0;
   if (!ok) {
     QFile::remove(temp);
-    Message(MessageKind::Error, Tr("The page \"%1\" could not be written: %2").arg(destination, out.errorString()));
+    Message(MessageKind::Error, QCoreApplication::translate("TdmSiteProducer", "The page \"%1\" could not be written: %2").arg(destination, out.errorString()));
   } else {
     ++m_pagesWritten;
   }
@@ -169,7 +168,7 @@ void TdmSiteProducer::ProduceFolder(const QString &source, const QString &destin
     const QString target = dst + lower;
     if (!DeleteFileWaiting(target, [this](const QString &w) { Message(MessageKind::Warning, w); })) continue;
     if (!QFile::copy(fi.filePath(), target))
-      Message(MessageKind::Warning, Tr("Error copying file \"%1\".").arg(fi.filePath()));
+      Message(MessageKind::Warning, QCoreApplication::translate("TdmSiteProducer", "Error copying file \"%1\".").arg(fi.filePath()));
   }
 }
 
@@ -263,13 +262,13 @@ void TdmSiteProducer::CopyAttachments(const QString &folder) {
     const QFileInfo fi(file);
     if (file.isEmpty() || !fi.isFile()) {
       Message(MessageKind::Error,
-              Tr("An Attached Product File '%1' can not be located.\r\nPlease ensure that the path is correct.").arg(file));
+              QCoreApplication::translate("TdmSiteProducer", "An Attached Product File '%1' can not be located.\r\nPlease ensure that the path is correct.").arg(file));
       continue;
     }
     const QString target = d + fi.fileName();
     QFile::remove(target);
     if (!QFile::copy(file, target))
-      Message(MessageKind::Error, Tr("An error occurred while copying the Attached Product File '%1'").arg(file));
+      Message(MessageKind::Error, QCoreApplication::translate("TdmSiteProducer", "An error occurred while copying the Attached Product File '%1'").arg(file));
   }
   t->SetFiltered(wasFiltered);
   t->EnableControls();
@@ -374,7 +373,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   const QString s = m_siteFolder;
   LoadPreserved();
 
-  if (!Step(Tr("Clean Up Directory"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Clean Up Directory"))) return false;
   if (s.isEmpty() || !CheckSiteFolder(c, s, warn)) return false;
   QDir().mkpath(s);
   const TIsPreserved preserved = [this](const QString &name) { return IsPreserved(name); };
@@ -385,7 +384,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   CopyFolderFiles(p + QStringLiteral("Themes/_Common/treeicons/") + theme.TreeLayout()->TreeIcons(), s + QStringLiteral("images/"),
                   QStringLiteral("images/"), preserved, warn);
 
-  if (!Step(Tr("Generating Navigation Buttons"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Generating Navigation Buttons"))) return false;
   {
     QStringList captions, bases, links, targets;
     const bool asp = m_store.ShoppingCart()->SelectedCart() == 1;
@@ -403,7 +402,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
     MakeButtonSet(captions, bases, links, targets, s + QStringLiteral("images/"));
   }
 
-  if (!Step(Tr("Copying and Generating Theme Files"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying and Generating Theme Files"))) return false;
   QString themeDir = theme.Directory();
   if (!QFileInfo(themeDir).isDir()) {
     // A catalogue made on another machine: the theme of the same name in this program folder.
@@ -411,14 +410,14 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   }
   ProduceFolder(themeDir, s, false, true);
 
-  if (!Step(Tr("Copying required HTML pages"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying required HTML pages"))) return false;
   ProduceFolder(c, s, true, false);
 
-  if (!Step(Tr("Copying required Images"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying required Images"))) return false;
   ProduceFolder(c + QStringLiteral("images"), s + QStringLiteral("images"), false, false);
   if (progress && progress->Cancelled()) return false;
   CopyAttachments(s + QStringLiteral("files/"));
-  if (!Step(Tr("Generating Product Pages"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Generating Product Pages"))) return false;
   GenerateProductPages();
   m_progress = nullptr;
   return true;
