@@ -13,7 +13,6 @@
 #include <QTextStream>
 
 namespace {
-QString Tr(const char *text) { return QCoreApplication::translate("HeadlessGenerate", text); }
 
 // Prints the run's steps and messages.
 class TConsoleProgress : public TGenerationProgress {
@@ -37,7 +36,7 @@ QString Plain(const QString &text) {
 QString HeadlessGenerateUsage() { return QStringLiteral("--generate CATALOGUE.tally [--clean]"); }
 
 QString HeadlessGenerateHelp() {
-  return Tr("Generates the web site of the catalogue into its site folder, as the Build Web Site command does; "
+  return QCoreApplication::translate("HeadlessGenerate", "Generates the web site of the catalogue into its site folder, as the Build Web Site command does; "
             "--clean deletes the site files first.");
 }
 
@@ -50,19 +49,19 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) path = args[i];
   }
   if (path.isEmpty()) {
-    err << Tr("Usage: TallyBrisk --generate CATALOGUE.tally [--clean]") << Qt::endl;
+    err << QCoreApplication::translate("HeadlessGenerate", "Usage: TallyBrisk --generate CATALOGUE.tally [--clean]") << Qt::endl;
     return 2;
   }
   const QFileInfo file(path);
   if (!file.isFile()) {
-    err << Plain(Tr("An error occurred while opening catalogue file")) << ": " << path << Qt::endl;
+    err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening catalogue file")) << ": " << path << Qt::endl;
     return 1;
   }
   const QString catalogueFolder = AddPathSeparator(file.absolutePath());
   TTallyshop_2 store;
   QString error;
   if (!store.LoadSettings(file.absoluteFilePath(), &error)) {
-    err << Plain(Tr("An error occurred while opening this catalogue. \r\n\r\nPlease ensure it is the correct version."))
+    err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening this catalogue. \r\n\r\nPlease ensure it is the correct version."))
         << Qt::endl;
     return 1;
   }
@@ -76,23 +75,23 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
   } catch (const kelvo::Abort &) {
     return 1;
   } catch (const kelvo::TableError &e) {
-    err << Plain(Tr("An error occurred while opening catalogue file")) << ": " << e.Message() << Qt::endl;
+    err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening catalogue file")) << ": " << e.Message() << Qt::endl;
     return 1;
   }
 
   // The checks of the Build Web Site command.
   if (store.Theme()->Name().isEmpty()) {
-    err << Tr("Please click the Administration button and select a Theme first.") << Qt::endl;
+    err << QCoreApplication::translate("HeadlessGenerate", "Please click the Administration button and select a Theme first.") << Qt::endl;
     return 1;
   }
   if (store.ShoppingCart()->SelectedCart() < 0) {
-    err << Tr("A shopping cart has not been selected. Please select one first from Administration") << Qt::endl;
+    err << QCoreApplication::translate("HeadlessGenerate", "A shopping cart has not been selected. Please select one first from Administration") << Qt::endl;
     return 1;
   }
   if (store.BuiltWebsitePath().isEmpty() || !QFileInfo(store.BuiltWebsitePath()).isDir()) {
     const QString folder = AddPathSeparator(catalogueFolder + QStringLiteral("Built Catalogue"));
     if (!QDir().mkpath(folder)) {
-      err << Tr("Creating New Folder") << ": " << folder << Qt::endl;
+      err << QCoreApplication::translate("HeadlessGenerate", "Creating New Folder") << ": " << folder << Qt::endl;
       return 1;
     }
     store.SetBuiltWebsitePath(folder);
@@ -105,7 +104,7 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     if (!producer.GenerateSite(clean, &progress)) {
       result = 1;
     } else {
-      out << Tr("%1 pages written. The site is in %2").arg(producer.PagesWritten()).arg(store.BuiltWebsitePath()) << Qt::endl;
+      out << QCoreApplication::translate("HeadlessGenerate", "%1 pages written. The site is in %2").arg(producer.PagesWritten()).arg(store.BuiltWebsitePath()) << Qt::endl;
       out << store.BuiltWebsitePath() + store.LeadingPagename() << Qt::endl;
     }
   } catch (const kelvo::Abort &) {

@@ -11,7 +11,6 @@
 #include <QThread>
 
 namespace {
-QString Tr(const char *text) { return QCoreApplication::translate("SiteFolder", text); }
 
 QString Clean(const QString &path) {
   if (path.isEmpty()) return path;
@@ -51,25 +50,25 @@ QString SiteFolderRefusal(const QString &catalogueFolder, const QString &siteFol
   const QString p = Clean(programFolder);
   const QString c = Clean(catalogueFolder);
   if (s == u"/")
-    return Tr("You cannot select the root of a directory as the destination.");
+    return QCoreApplication::translate("SiteFolder", "You cannot select the root of a directory as the destination.");
   for (const QString &system : SystemFolders())
     if (s.startsWith(system))
-      return Tr("You cannot select anywhere inside your Windows directory as the destination.");
+      return QCoreApplication::translate("SiteFolder", "You cannot select anywhere inside your Windows directory as the destination.");
   if (s == u"/opt/" || s == u"/usr/local/")
-    return Tr("You cannot select Program Files directory as the destination.");
-  if (s == p) return Tr("You have selected the Tallyshop main directory to create your catalogue.");
+    return QCoreApplication::translate("SiteFolder", "You cannot select Program Files directory as the destination.");
+  if (s == p) return QCoreApplication::translate("SiteFolder", "You have selected the Tallyshop main directory to create your catalogue.");
   if (s.contains(p + QStringLiteral("Themes/")))
-    return Tr("You have selected anywhere in the Tallyshop themes directory to create your catalogue.");
+    return QCoreApplication::translate("SiteFolder", "You have selected anywhere in the Tallyshop themes directory to create your catalogue.");
   if (s.contains(p + QStringLiteral("help/")))
-    return Tr("You have selected the Tallyshop help directory to create your catalogue.");
-  if (s == c) return Tr("You have selected your current project directory to create your catalogue.");
+    return QCoreApplication::translate("SiteFolder", "You have selected the Tallyshop help directory to create your catalogue.");
+  if (s == c) return QCoreApplication::translate("SiteFolder", "You have selected your current project directory to create your catalogue.");
   return {};
 }
 
 bool CheckSiteFolder(const QString &catalogueFolder, const QString &siteFolder, const TMessageSink &warn) {
   const QString refusal = SiteFolderRefusal(catalogueFolder, siteFolder, kelvo::ProgramFolder());
   if (refusal.isEmpty()) return true;
-  if (warn) warn(refusal + QStringLiteral("\r") + Tr("Please select or create a new directory."));
+  if (warn) warn(refusal + QStringLiteral("\r") + QCoreApplication::translate("SiteFolder", "Please select or create a new directory."));
   return false;
 }
 
@@ -85,7 +84,7 @@ bool DeleteFileWaiting(const QString &path, const TMessageSink &warn) {
     }
     if (QFileInfo::exists(path)) {
       if (warn)
-        warn(Tr("Error removing file \"%1\".\rFile may be in use or set to read only. It is recommended that the "
+        warn(QCoreApplication::translate("SiteFolder", "Error removing file \"%1\".\rFile may be in use or set to read only. It is recommended that the "
                 "contents of the \rBuild Catalogue directory is deleted via Windows Explorer and try again")
                  .arg(path));
       return false;

@@ -12,7 +12,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kImages = QStringLiteral("images/");
 
-QString Tr(const char *text) { return QCoreApplication::translate("TVBTreeView", text); }
 
 // A font name inside a style sheet: characters that could end the rule or the element are dropped.
 QString CssFontName(const QString &name) {
@@ -156,10 +155,10 @@ QString TVBTreeView::NodeHtml(const TVBRecs &recs, int entry, const QString &lef
   closedLabel.prepend(kImages);
   QString openedTip, closedTip;
   if (!e.childless) {
-    openedTip = Tr("Close folder");
-    closedTip = Tr("Open folder");
+    openedTip = QCoreApplication::translate("TVBTreeView", "Close folder");
+    closedTip = QCoreApplication::translate("TVBTreeView", "Open folder");
   }
-  const QString labelTip = e.link.isEmpty() ? QString() : Tr("Click to view ") + e.link;
+  const QString labelTip = e.link.isEmpty() ? QString() : QCoreApplication::translate("TVBTreeView", "Click to view ") + e.link;
   const QString q = QStringLiteral("', '");
   const QString expand = QStringLiteral("ExpandIt('") + handle + q + openNode + q + closedNode + q + openLabel + q +
                          closedLabel + q + EscapeScriptText(openedTip) + q + EscapeScriptText(closedTip) +

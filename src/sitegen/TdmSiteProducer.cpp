@@ -21,7 +21,6 @@ using kelvo::TableRecord;
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("TdmSiteProducer", text); }
 
 TCartProducerFactory &FactoryStore() {
   static TCartProducerFactory factory;
@@ -207,10 +206,16 @@ QString TdmSiteProducer::CountryName(qint64 countryId) {
   Table *t = m_tables.tblCountry;
   if (!t || !t->Active()) return {};
   const qint64 lcid = m_store.Language();
-  for (const TableRecord &rec : t->ReadAll())
-    if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid && rec.Value(QStringLiteral("ID")).toLongLong() == countryId)
-      return rec.Value(QStringLiteral("CountryName")).toString();
-  return {};
+  if (!m_countriesRead) {
+    // The country names of the store's language, read once.
+    for (const TableRecord &rec : t->ReadAll())
+      if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid) {
+        const qint64 id = rec.Value(QStringLiteral("ID")).toLongLong();
+        if (!m_countries.contains(id)) m_countries.insert(id, rec.Value(QStringLiteral("CountryName")).toString());
+      }
+    m_countriesRead = true;
+  }
+  return m_countries.value(countryId);
 }
 
 QString TdmSiteProducer::ReplaceAll(const QString &text, const QString &search, const QString &replacement) {
@@ -276,6 +281,8 @@ QList<TableRecord> TdmSiteProducer::ProductImages() const {
   QList<TableRecord> rows;
   Table *t = m_tables.tblImages;
   if (!t || !t->Active()) return rows;
+  const qint64 product = m_tables.tblProducts->RowId();
+  if (product == m_imagesOfProduct && product != 0) return m_images;
   rows = t->ReadAll();
   // Key order: large images first, then thumbnails, each by file name.
   std::stable_sort(rows.begin(), rows.end(), [](const TableRecord &a, const TableRecord &b) {
@@ -283,6 +290,8 @@ QList<TableRecord> TdmSiteProducer::ProductImages() const {
     if (ta != tb) return ta < tb;
     return a.Value(QStringLiteral("FileName")).toString() < b.Value(QStringLiteral("FileName")).toString();
   });
+  const_cast<TdmSiteProducer *>(this)->m_imagesOfProduct = product;
+  m_images = rows;
   return rows;
 }
 
@@ -331,15 +340,15 @@ QString TdmSiteProducer::PriceTaxInfo() {
   double dom, intl;
   QString taxName;
   CurrentTax(dom, intl, taxName);
-  QString text = QStringLiteral("<b>") + Tr("Price") + QStringLiteral(":</b><br><b>") +
+  QString text = QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "Price") + QStringLiteral(":</b><br><b>") +
                  MoneyText(Round4(dom > 0 ? ex + ex * dom / 100 : ex)) + QStringLiteral("</b>");
   if (dom != intl && m_store.ShoppingCart()->DisplayIntPrice()) {
-    text += QStringLiteral("<br>(") + Tr("inc") + u' ' + HtmlEscape(taxName) + u' ' + Tr("within") + u' ' +
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + u' ' + QCoreApplication::translate("TdmSiteProducer", "within") + u' ' +
             HtmlEscape(CountryName(m_store.CompanyInfo()->Country())) + QStringLiteral(")</b>");
     text += QStringLiteral("<br><br><b>") + MoneyText(Round4(intl > 0 ? ex + ex * intl / 100 : ex)) + QStringLiteral("</b>");
-    text += QStringLiteral("<br>(") + Tr("International Orders") + u')';
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "International Orders") + u')';
   } else if (dom != 0 && intl != 0) {
-    text += QStringLiteral("<br>(") + Tr("inc") + u' ' + HtmlEscape(taxName) + QStringLiteral(")</b>");
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + QStringLiteral(")</b>");
   }
   return text;
 }
@@ -378,7 +387,7 @@ QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QStr
   if (!t || !t->Active()) return out;
   TableRecord row;
   bool found = false;
-  for (const TableRecord &rec : t->ReadAll())
+  for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : t->ReadAll())
     if (rec.Value(QStringLiteral("CustomFieldID")).toLongLong() == customFieldId) {
       row = rec;
       found = true;
@@ -421,13 +430,16 @@ QString TdmSiteProducer::CustomFieldsHtml() {
   QString out;
   Table *t = m_tables.tblCustomFields;
   if (t && t->Active()) {
-    for (const TableRecord &rec : t->ReadAll()) {
+    m_customFieldRows = t->ReadAll();
+    m_inCustomFields = true;
+    for (const TableRecord &rec : m_customFieldRows) {
       const QString name = rec.Value(QStringLiteral("CustomFieldName")).toString();
       CustomFieldNameText = name;
       CustomFieldControlText = CustomFieldControlHtml(rec.Value(QStringLiteral("CustomFieldID")).toLongLong(), name);
       out += CustomFieldProducer.Content();
       ++CustomFieldIndex;
     }
+    m_inCustomFields = false;
   }
   out += QStringLiteral("<input type=\"hidden\" name=\"CF_FieldCount\" value=\"") + QString::number(CustomFieldIndex) +
          QStringLiteral("\">");
@@ -500,7 +512,7 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
     break;
   }
   case Tag::KelvoLogoButton: out = QStringLiteral("tallybut%1.gif").arg(m_store.Language() == 1028 ? QStringLiteral("_cht") : QString()); break;
-  case Tag::KelvoLogoCaption: out = Tr("Generated by") + u' ' + Tr("Kelvo Tallyshop Brisk"); break;
+  case Tag::KelvoLogoCaption: out = QCoreApplication::translate("TdmSiteProducer", "Generated by") + u' ' + QCoreApplication::translate("TdmSiteProducer", "Kelvo Tallyshop Brisk"); break;
   case Tag::Treeview:
     if (categoriesPresent)
       out = TreeKind == 0 ? QStringLiteral("<SCRIPT>top.initializeTree();</SCRIPT>") : VBTree.GenerateTreePage();
@@ -537,12 +549,12 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::Prior:
     out = PriorPageUrl.isEmpty() ? QString()
                                  : QStringLiteral("<a href=\"") + AttributeEscape(PriorPageUrl) + QStringLiteral("\" Target=\"content\">") +
-                                       Tr("Back") + QStringLiteral("</a>");
+                                       QCoreApplication::translate("TdmSiteProducer", "Back") + QStringLiteral("</a>");
     break;
   case Tag::Next:
     out = NextPageUrl.isEmpty() ? QString()
                                 : QStringLiteral("<a href=\"") + AttributeEscape(NextPageUrl) + QStringLiteral("\" Target=\"content\"> ") +
-                                      Tr("Next") + QStringLiteral("</a>");
+                                      QCoreApplication::translate("TdmSiteProducer", "Next") + QStringLiteral("</a>");
     break;
   case Tag::ProductLayoutWidth: out = QString::number(brief.Width()) + (brief.WidthPercentage() ? QStringLiteral("%") : QString()); break;
   case Tag::CellColor1: out = Colour(brief.CellColor1()); break;
@@ -560,11 +572,11 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::LocalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge1")); break;
   case Tag::InterstateFreight: out = FixedText(ProductNumber("PerUnitShippingCharge2")); break;
   case Tag::InternationalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge3")); break;
-  case Tag::Backorderable: out = m_tables.tblProducts->Value(QStringLiteral("BackOrderable")).toBool() ? Tr("Yes") : Tr("No"); break;
-  case Tag::ID: out = Tr("#ID"); break;
+  case Tag::Backorderable: out = m_tables.tblProducts->Value(QStringLiteral("BackOrderable")).toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
+  case Tag::ID: out = QCoreApplication::translate("TdmSiteProducer", "#ID"); break;
   case Tag::Quantity:
     out = m_store.ShoppingCart()->DisplayQtyBox()
-              ? QStringLiteral("<b>") + Tr("QTY") + QStringLiteral(": </b> <input type=\"text\" name=\"qty\" maxlength=\"15\" size=\"5\" value=\"1\">")
+              ? QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "QTY") + QStringLiteral(": </b> <input type=\"text\" name=\"qty\" maxlength=\"15\" size=\"5\" value=\"1\">")
               : QStringLiteral("<br><input type=\"hidden\" name=\"qty\" value=\"1\">");
     break;
   case Tag::PriceTaxInfo: out = PriceTaxInfo(); break;
@@ -589,7 +601,7 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::ThumbnailWidth: out = QString::number(m_store.ThumbnailImage()->Width()); break;
   case Tag::MoreInfo:
     out = DetailPageUrl.isEmpty() ? QString()
-                                  : QStringLiteral("<a href=\"") + AttributeEscape(DetailPageUrl) + QStringLiteral("\">") + Tr("More Info") +
+                                  : QStringLiteral("<a href=\"") + AttributeEscape(DetailPageUrl) + QStringLiteral("\">") + QCoreApplication::translate("TdmSiteProducer", "More Info") +
                                         QStringLiteral("</a>");
     break;
   case Tag::DetailedOne: out = DetailedPart(1); break;

@@ -144,6 +144,13 @@ private:
   QHash<QString, bool> m_additionalPageEnabled; // URL -> PageEnable
   QHash<QString, QPair<QString, QString>> m_templates; // path -> (text, charset)
   const kelvo::TableRecord *m_attachment = nullptr;
+  // Rows read once per product or per run (the views do not change while a page is produced).
+  QList<kelvo::TableRecord> m_customFieldRows;
+  bool m_inCustomFields = false;
+  qint64 m_imagesOfProduct = -1;
+  mutable QList<kelvo::TableRecord> m_images;
+  QHash<qint64, QString> m_countries;
+  bool m_countriesRead = false;
   std::unique_ptr<class TTableTreeDataSet> m_treeData;
   int m_pagesWritten = 0;
 };

@@ -15,12 +15,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 using kelvo::MessageKind;
 using kelvo::Table;
 using kelvo::TableRecord;
 
 namespace {
-QString Tr(const char *text) { return QCoreApplication::translate("TdmSiteProducer", text); }
 
 // Restores a flag and the controls of the tables when the run leaves, also on errors.
 struct RunGuard {
@@ -113,11 +114,21 @@ void TdmSiteProducer::WritePage(const QString &destination, const QString &text,
   normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   if (!normal.endsWith(u'\n')) normal += u'\n';
   normal.replace(u'\n', QStringLiteral("\r\n"));
-  QString error;
-  if (!kelvo::WriteFileAtomically(destination, TPageCodec::Encode(normal, charset), &error))
-    Message(MessageKind::Error, Tr("The page \"%1\" could not be written: %2").arg(destination, error));
-  else
+  // Written to a temporary file beside the page and renamed over it, so a page is never half written. Pages
+  // are made again by the next run, so they are not forced to the disk one by one (that would make a run of
+  // ten thousand pages wait for ten thousand disk flushes).
+  const QByteArray bytes = TPageCodec::Encode(normal, charset);
+  const QString temp = destination + QStringLiteral(".part~");
+  QFile out(temp);
+  bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+  out.close();
+  ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0;
+  if (!ok) {
+    QFile::remove(temp);
+    Message(MessageKind::Error, QCoreApplication::translate("TdmSiteProducer", "The page \"%1\" could not be written: %2").arg(destination, out.errorString()));
+  } else {
     ++m_pagesWritten;
+  }
 }
 
 void TdmSiteProducer::ProducePage(const QString &templatePath, const QString &destination) {
@@ -157,7 +168,7 @@ void TdmSiteProducer::ProduceFolder(const QString &source, const QString &destin
     const QString target = dst + lower;
     if (!DeleteFileWaiting(target, [this](const QString &w) { Message(MessageKind::Warning, w); })) continue;
     if (!QFile::copy(fi.filePath(), target))
-      Message(MessageKind::Warning, Tr("Error copying file \"%1\".").arg(fi.filePath()));
+      Message(MessageKind::Warning, QCoreApplication::translate("TdmSiteProducer", "Error copying file \"%1\".").arg(fi.filePath()));
   }
 }
 
@@ -251,13 +262,13 @@ void TdmSiteProducer::CopyAttachments(const QString &folder) {
     const QFileInfo fi(file);
     if (file.isEmpty() || !fi.isFile()) {
       Message(MessageKind::Error,
-              Tr("An Attached Product File '%1' can not be located.\r\nPlease ensure that the path is correct.").arg(file));
+              QCoreApplication::translate("TdmSiteProducer", "An Attached Product File '%1' can not be located.\r\nPlease ensure that the path is correct.").arg(file));
       continue;
     }
     const QString target = d + fi.fileName();
     QFile::remove(target);
     if (!QFile::copy(file, target))
-      Message(MessageKind::Error, Tr("An error occurred while copying the Attached Product File '%1'").arg(file));
+      Message(MessageKind::Error, QCoreApplication::translate("TdmSiteProducer", "An error occurred while copying the Attached Product File '%1'").arg(file));
   }
   t->SetFiltered(wasFiltered);
   t->EnableControls();
@@ -362,7 +373,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   const QString s = m_siteFolder;
   LoadPreserved();
 
-  if (!Step(Tr("Clean Up Directory"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Clean Up Directory"))) return false;
   if (s.isEmpty() || !CheckSiteFolder(c, s, warn)) return false;
   QDir().mkpath(s);
   const TIsPreserved preserved = [this](const QString &name) { return IsPreserved(name); };
@@ -373,7 +384,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   CopyFolderFiles(p + QStringLiteral("Themes/_Common/treeicons/") + theme.TreeLayout()->TreeIcons(), s + QStringLiteral("images/"),
                   QStringLiteral("images/"), preserved, warn);
 
-  if (!Step(Tr("Generating Navigation Buttons"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Generating Navigation Buttons"))) return false;
   {
     QStringList captions, bases, links, targets;
     const bool asp = m_store.ShoppingCart()->SelectedCart() == 1;
@@ -391,7 +402,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
     MakeButtonSet(captions, bases, links, targets, s + QStringLiteral("images/"));
   }
 
-  if (!Step(Tr("Copying and Generating Theme Files"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying and Generating Theme Files"))) return false;
   QString themeDir = theme.Directory();
   if (!QFileInfo(themeDir).isDir()) {
     // A catalogue made on another machine: the theme of the same name in this program folder.
@@ -399,14 +410,14 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   }
   ProduceFolder(themeDir, s, false, true);
 
-  if (!Step(Tr("Copying required HTML pages"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying required HTML pages"))) return false;
   ProduceFolder(c, s, true, false);
 
-  if (!Step(Tr("Copying required Images"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Copying required Images"))) return false;
   ProduceFolder(c + QStringLiteral("images"), s + QStringLiteral("images"), false, false);
   if (progress && progress->Cancelled()) return false;
   CopyAttachments(s + QStringLiteral("files/"));
-  if (!Step(Tr("Generating Product Pages"))) return false;
+  if (!Step(QCoreApplication::translate("TdmSiteProducer", "Generating Product Pages"))) return false;
   GenerateProductPages();
   m_progress = nullptr;
   return true;
