@@ -163,12 +163,17 @@ void TSampleCatalogue::AddPage(const QString &name, const QString &url, bool but
 }
 
 void TSampleCatalogue::AddCountry(int id, int lcid, const QString &name) {
-  Table &t = *m_tables->tblCountry;
+  // The tables module reads reference tables only; the fixture writes the catalogue's own copy.
+  Table t(TdmTables::ReferenceSchemas()[1]);
+  t.SetFileName(m_folder + QStringLiteral("wwwDB/country.db"));
+  t.Open();
   t.Append();
   t.SetValue(QStringLiteral("ID"), id);
   t.SetValue(QStringLiteral("LCID"), lcid);
   t.SetValue(QStringLiteral("CountryName"), name);
   t.Post();
+  t.Close();
+  m_tables->tblCountry->Refresh();
 }
 
 void TSampleCatalogue::Preserve(const QString &fileName) {
