@@ -164,7 +164,7 @@ TEST_F(GenerationTest, AttachmentsAreCopiedOrReported) {
   const int p = cat->AddProduct(c, QStringLiteral("Guide"), QStringLiteral("G1"), 5);
   cat->WriteFile(QStringLiteral("docs/manual.pdf"), "PDF");
   cat->AddAttachment(p, folder + QStringLiteral("docs/manual.pdf"), QStringLiteral("Manual"));
-  cat->AddAttachment(p, QStringLiteral("http://example.com/spec"), QStringLiteral("Spec \"sheet\""), QStringLiteral("URL"));
+  cat->AddAttachment(p, QStringLiteral("http://example.com/datasheet"), QStringLiteral("Data \"sheet\""), QStringLiteral("URL"));
   cat->AddAttachment(p, folder + QStringLiteral("docs/missing.pdf"), QStringLiteral("Missing"));
   ASSERT_TRUE(Generate());
   EXPECT_TRUE(QFile::exists(site + "files/manual.pdf"));
@@ -173,7 +173,7 @@ TEST_F(GenerationTest, AttachmentsAreCopiedOrReported) {
                                       .arg(folder + "docs/missing.pdf"));
   const QString detail = ReadPage(site + "detailed1.htm");
   EXPECT_TRUE(detail.contains(QStringLiteral("<b> <a href=\"files/manual.pdf\">Manual</a><br>")));
-  EXPECT_TRUE(detail.contains(QStringLiteral("<b> <a href=\"http://example.com/spec\">Spec &quot;sheet&quot;</a><br>")));
+  EXPECT_TRUE(detail.contains(QStringLiteral("<b> <a href=\"http://example.com/datasheet\">Data &quot;sheet&quot;</a><br>")));
 }
 
 TEST_F(GenerationTest, PagesAreWrittenInBig5) {
