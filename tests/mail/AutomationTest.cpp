@@ -244,6 +244,24 @@ TEST_F(Automation, InjectionsAreRefusedWithADBusError) {
   EXPECT_EQ(FilesIn(root + "Queue").size() + Sent().size(), queued);
 }
 
+TEST_F(Automation, SendReportsAQueueFileItCouldNotWrite) {
+  const QString blocker = MakeTempFolder(QStringLiteral("blocked")) + "/file";
+  QFile f(blocker);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  TMailSettings::WriteMailPath(blocker); // the queue folder would have to lie below a file
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  const QString path = createMessage(bus);
+  ASSERT_FALSE(path.isEmpty());
+  setProperty(bus, path, "Recipient", "buyer@mail.test");
+  setProperty(bus, path, "DestinationPath", account);
+  const QDBusMessage r = call(bus, path, MessageInterface, "Send");
+  EXPECT_EQ(r.errorName(), QStringLiteral("org.kelvo.SMTPServer.Error.SendFailed"));
+  EXPECT_TRUE(r.errorMessage().contains(blocker)) << r.errorMessage().toStdString();
+  TMailSettings::WriteMailPath(root);
+  EXPECT_EQ(call(bus, path, MessageInterface, "Send").type(), QDBusMessage::ReplyMessage);
+}
+
 TEST_F(Automation, MessageObjectsBelongToTheirClient) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   const QString mine = createMessage(bus);
