@@ -2,7 +2,9 @@
 // bus starts the server through the activation file that "REGSERVER" writes.
 #include "MailPeers.h"
 #include "RegistryStore.h"
+#include "TMailError.h"
 #include "TMailSettings.h"
+#include "TSMTPServerClient.h"
 #include "TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -190,6 +192,34 @@ TEST_F(Automation, SendQueuesTheExactFileWhichIsDelivered) {
   ASSERT_TRUE(WaitUntil([&] { return sink->Messages().size() == before + 1; }, 10000));
   EXPECT_EQ(call(bus, path, MessageInterface, "Release").type(), QDBusMessage::ReplyMessage);
   EXPECT_EQ(getProperty(bus, path, "From").errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+}
+
+TEST_F(Automation, ClientClassHandsOverAMessage) {
+  TSMTPServerClient server;
+  server.Connect();
+  const int before = Sent().size();
+  {
+    TSMTPServerClient::TMessage m = server.CreateMessage();
+    m.SetProperty("From", "shop@example.test");
+    m.SetProperty("Recipient", "buyer@mail.test");
+    m.SetProperty("Subject", "Through the client class");
+    m.SetProperty("MessageBody", "<p>hello</p>");
+    m.SetProperty("DestinationPath", account);
+    EXPECT_EQ(m.Property("Subject"), QStringLiteral("Through the client class"));
+    m.Send();
+    m.SetProperty("Subject", "Bad\r\nBcc: x@y.test");
+    try {
+      m.Send();
+      ADD_FAILURE() << "an injected subject was accepted";
+    } catch (const TMailError &e) {
+      EXPECT_EQ(e.kind(), TMailError::Kind::InvalidArgument);
+    }
+    const QString path = m.Path();
+    m.Release();
+    EXPECT_EQ(getProperty(QDBusConnection::sessionBus(), path, "From").errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Sent().size() == before + 1; }, 20000));
 }
 
 TEST_F(Automation, ManySendsInARowKeepEveryMessage) {

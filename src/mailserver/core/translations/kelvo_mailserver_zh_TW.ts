@@ -138,6 +138,14 @@
     </message>
 </context>
 <context>
+    <name>TSMTPServerClient</name>
+    <message>
+        <location filename="../TSMTPServerClient.cpp" line="40"/>
+        <source>The session bus cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSMTPTransmissionThread</name>
     <message>
         <location filename="../TSMTPTransmissionThread.cpp" line="76"/>
