@@ -26,7 +26,9 @@ QDBusMessage callOrThrow(const QDBusConnection &bus, const QString &path, const 
   const TMailError::Kind kind = reply.errorName() == TSMTPAutomation::ErrorInvalidArgument
                                     ? TMailError::Kind::InvalidArgument
                                     : TMailError::Kind::WriteFailed;
-  throw TMailError(kind, reply.errorMessage().isEmpty() ? tr("The mail server cannot be reached.") : reply.errorMessage());
+  QString text = reply.errorMessage();
+  if (text.isEmpty()) text = tr("The mail server cannot be reached.");
+  throw TMailError(kind, text);
 }
 
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");

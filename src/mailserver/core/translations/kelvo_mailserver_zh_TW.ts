@@ -140,9 +140,9 @@
 <context>
     <name>TSMTPServerClient</name>
     <message>
-        <location filename="../TSMTPServerClient.cpp" line="40"/>
+        <location filename="../TSMTPServerClient.cpp" line="42"/>
         <source>The session bus cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連上工作階段匯流排。</translation>
     </message>
 </context>
 <context>
