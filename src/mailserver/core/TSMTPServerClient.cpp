@@ -27,7 +27,7 @@ QDBusMessage callOrThrow(const QDBusConnection &bus, const QString &path, const 
                                     ? TMailError::Kind::InvalidArgument
                                     : TMailError::Kind::WriteFailed;
   QString text = reply.errorMessage();
-  if (text.isEmpty()) text = tr("The mail server cannot be reached.");
+  if (text.isEmpty()) text = QCoreApplication::translate("TSMTPServerClient", "The mail server cannot be reached.");
   throw TMailError(kind, text);
 }
 

@@ -140,6 +140,11 @@
 <context>
     <name>TSMTPServerClient</name>
     <message>
+        <location filename="../TSMTPServerClient.cpp" line="30"/>
+        <source>The mail server cannot be reached.</source>
+        <translation>無法連上郵件伺服器。</translation>
+    </message>
+    <message>
         <location filename="../TSMTPServerClient.cpp" line="42"/>
         <source>The session bus cannot be reached.</source>
         <translation>無法連上工作階段匯流排。</translation>
