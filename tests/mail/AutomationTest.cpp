@@ -2,7 +2,9 @@
 // bus starts the server through the activation file that "REGSERVER" writes.
 #include "MailPeers.h"
 #include "RegistryStore.h"
+#include "TMailError.h"
 #include "TMailSettings.h"
+#include "TSMTPServerClient.h"
 #include "TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -192,6 +194,34 @@ TEST_F(Automation, SendQueuesTheExactFileWhichIsDelivered) {
   EXPECT_EQ(getProperty(bus, path, "From").errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
 }
 
+TEST_F(Automation, ClientClassHandsOverAMessage) {
+  TSMTPServerClient server;
+  server.Connect();
+  const int before = Sent().size();
+  {
+    TSMTPServerClient::TMessage m = server.CreateMessage();
+    m.SetProperty("From", "shop@example.test");
+    m.SetProperty("Recipient", "buyer@mail.test");
+    m.SetProperty("Subject", "Through the client class");
+    m.SetProperty("MessageBody", "<p>hello</p>");
+    m.SetProperty("DestinationPath", account);
+    EXPECT_EQ(m.Property("Subject"), QStringLiteral("Through the client class"));
+    m.Send();
+    m.SetProperty("Subject", "Bad\r\nBcc: x@y.test");
+    try {
+      m.Send();
+      ADD_FAILURE() << "an injected subject was accepted";
+    } catch (const TMailError &e) {
+      EXPECT_EQ(e.kind(), TMailError::Kind::InvalidArgument);
+    }
+    const QString path = m.Path();
+    m.Release();
+    EXPECT_EQ(getProperty(QDBusConnection::sessionBus(), path, "From").errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Sent().size() == before + 1; }, 20000));
+}
+
 TEST_F(Automation, ManySendsInARowKeepEveryMessage) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   const QString path = createMessage(bus);
@@ -242,6 +272,24 @@ TEST_F(Automation, InjectionsAreRefusedWithADBusError) {
   }
   QThread::msleep(300);
   EXPECT_EQ(FilesIn(root + "Queue").size() + Sent().size(), queued);
+}
+
+TEST_F(Automation, SendReportsAQueueFileItCouldNotWrite) {
+  const QString blocker = MakeTempFolder(QStringLiteral("blocked")) + "/file";
+  QFile f(blocker);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  TMailSettings::WriteMailPath(blocker); // the queue folder would have to lie below a file
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  const QString path = createMessage(bus);
+  ASSERT_FALSE(path.isEmpty());
+  setProperty(bus, path, "Recipient", "buyer@mail.test");
+  setProperty(bus, path, "DestinationPath", account);
+  const QDBusMessage r = call(bus, path, MessageInterface, "Send");
+  EXPECT_EQ(r.errorName(), QStringLiteral("org.kelvo.SMTPServer.Error.SendFailed"));
+  EXPECT_TRUE(r.errorMessage().contains(blocker)) << r.errorMessage().toStdString();
+  TMailSettings::WriteMailPath(root);
+  EXPECT_EQ(call(bus, path, MessageInterface, "Send").type(), QDBusMessage::ReplyMessage);
 }
 
 TEST_F(Automation, MessageObjectsBelongToTheirClient) {

@@ -232,6 +232,10 @@ TEST_F(Delivery, SixFilesFiveSlots) {
   ASSERT_TRUE(WaitUntil([&] { return sink.Count("DATA") >= 5; }, 10000));
   // Five are being delivered; the sixth waits in the queue, not in a slot.
   EXPECT_EQ(server->SlotFiles().size(), 5);
+  server->ScanQueue(); // a file already in a slot is not loaded twice
+  QStringList loaded = server->SlotFiles();
+  loaded.removeDuplicates();
+  EXPECT_EQ(loaded.size(), 5);
   EXPECT_EQ(sink.Count("DATA"), 5);
   EXPECT_EQ(Queued().size(), 6);
   ASSERT_TRUE(WaitFor(6, 0));

@@ -7,7 +7,7 @@
 TConnectionState::TConnectionState(QObject *parent) : QObject(parent) {
   if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) return;
   if (!QNetworkInformation::instance() &&
-      !QNetworkInformation::load(QNetworkInformation::Feature::Reachability))
+      !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
     return;
   QNetworkInformation *info = QNetworkInformation::instance();
   if (!info) return;

@@ -4,16 +4,66 @@
 #include "ProgramFolder.h"
 #include "RegistryStore.h"
 
+#include <QFile>
+#include <QHash>
 #include <QHostAddress>
+
+#include <mutex>
+#include <sys/stat.h>
 
 const QString TMailSettings::Key = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer");
 
 namespace {
 
+// What identifies one version of a settings file: a write (which renames a new file into place) changes it.
+struct TFileStamp {
+  bool exists = false;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  bool operator==(const TFileStamp &o) const {
+    return exists == o.exists && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+TFileStamp stampOf(const QString &file) {
+  TFileStamp stamp;
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = st.st_mtim;
+  return stamp;
+}
+
+// Every value is read from the store afresh whenever the user's or the system's file changed since the last
+// read, so a change made by either program counts from its next use; unchanged files are not parsed again
+// for every message.
 QString readText(const QString &name) {
-  return ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
-      .toString()
-      .trimmed();
+  static std::mutex lock;
+  static TFileStamp userStamp, systemStamp;
+  static QHash<QString, QString> values;
+  static QString userFile;
+  const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
+  const TFileStamp user = stampOf(file);
+  const TFileStamp system = stampOf(kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")));
+  std::lock_guard guard(lock);
+  if (!(file == userFile && user == userStamp && system == systemStamp)) {
+    values.clear();
+    userFile = file;
+    userStamp = user;
+    systemStamp = system;
+  }
+  const auto found = values.constFind(name);
+  if (found != values.constEnd()) return *found;
+  const QString value =
+      ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
+          .toString()
+          .trimmed();
+  values.insert(name, value);
+  return value;
 }
 
 int readInteger(const QString &name, int defaultValue, int minimum) {

@@ -98,6 +98,12 @@ TSMTPClient::~TSMTPClient() {
   if (m_curl) curl_easy_cleanup(static_cast<CURL *>(m_curl));
 }
 
+void TSMTPClient::Disconnect() {
+  if (!m_curl) return;
+  curl_easy_cleanup(static_cast<CURL *>(m_curl));
+  m_curl = curl_easy_init();
+}
+
 void TSMTPClient::SetTimeouts(int connectSeconds, int replySeconds) {
   m_connectTimeout = connectSeconds;
   m_replyTimeout = replySeconds;
@@ -172,7 +178,9 @@ TSMTPClient::TResult TSMTPClient::Deliver(const QString &host, int port, const Q
   curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_replyTimeout));
-  curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+  // A worker delivering one message after another to the same host keeps its connection (RSET between
+  // messages) and closes it when it runs out of work (Disconnect); one connection per worker at most.
+  curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

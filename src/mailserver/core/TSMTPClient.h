@@ -1,6 +1,7 @@
 #pragma once
-// The SMTP client of the delivery workers (libcurl): one connection per message (greeting, EHLO/HELO with
-// the local host name, MAIL FROM, RCPT TO, DATA, QUIT), with time-outs on every step.
+// The SMTP client of the delivery workers (libcurl): greeting, EHLO/HELO with the local host name, MAIL FROM,
+// RCPT TO, DATA, with time-outs on every step. The connection stays open for the next message to the same
+// host until Disconnect (QUIT).
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -30,6 +31,8 @@ public:
   // (found by the mail-exchanger lookup); otherwise the host name is resolved by the system.
   TResult Deliver(const QString &host, int port, const QString &address, const TSMTPMessage &message);
 
+  // Closes the connection kept open after the last delivery.
+  void Disconnect();
   // Seconds allowed for connecting and for each reply of the server.
   void SetTimeouts(int connectSeconds, int replySeconds);
   // Stops a delivery in progress (from another thread); the delivery ends as a temporary failure.

@@ -283,10 +283,9 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
   for (int n = 0; n < 100000; ++n) {
     const QString target = dir + nameVariant(name, n);
     const int e = renameNoReplace(from, QFile::encodeName(target));
-    if (e == 0) {
-      SyncFolder(dir);
-      return target;
-    }
+    // A rename is atomic: after a crash the file is in one folder or the other, never lost (at worst it is
+    // back in the queue and delivered again).
+    if (e == 0) return target;
     if (e == EEXIST) continue;
     if (e != EXDEV) {
       if (error) *error = systemError(e);

@@ -124,21 +124,43 @@ void TSMTPServer::ScanQueue() {
   std::lock_guard lock(m_slotLock);
   if (m_terminating) return;
   DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+  m_listing.clear();
   if (!dir) return;
-  const auto now = std::chrono::steady_clock::now();
   while (dirent *entry = ::readdir(dir)) {
     if (entry->d_name[0] == '.' || entry->d_type == DT_DIR || !endsWithEml(entry->d_name)) continue;
-    const QString path = folder + QFile::decodeName(entry->d_name);
-    bool loaded = false;
-    int free = -1;
-    for (int i = 0; i < SlotCount; ++i) {
-      if (m_slots[i] && m_slots[i]->FileName() == path) loaded = true;
-      if (!m_slots[i] && free < 0) free = i;
+    m_listing.push_back(folder + QFile::decodeName(entry->d_name));
+  }
+  ::closedir(dir);
+  FillSlotsLocked();
+}
+
+void TSMTPServer::RefillSlots() {
+  {
+    std::lock_guard lock(m_slotLock);
+    if (m_terminating) return;
+    if (!m_listing.empty()) {
+      FillSlotsLocked();
+      return;
     }
+  }
+  ScanQueue();
+}
+
+void TSMTPServer::FillSlotsLocked() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!m_listing.empty()) {
+    int free = -1;
+    for (int i = 0; i < SlotCount && free < 0; ++i)
+      if (!m_slots[i]) free = i;
+    if (free < 0) return; // all five slots are taken: the rest waits in the listing
+    const QString path = m_listing.front();
+    m_listing.pop_front();
+    bool loaded = false;
+    for (const auto &slot : m_slots)
+      if (slot && slot->FileName() == path) loaded = true;
     if (loaded || m_setAside.count(path)) continue;
     const auto retry = m_retries.find(path);
     if (retry != m_retries.end() && retry->second.due > now) continue;
-    if (free < 0) break;
     auto message = std::make_unique<TSMTPMessage>();
     QString error;
     switch (message->LoadFromFile(path, m_fileLock, &error)) {
@@ -149,7 +171,6 @@ void TSMTPServer::ScanQueue() {
     m_slots[free] = std::move(message);
     m_work.notify_one();
   }
-  ::closedir(dir);
 }
 
 void TSMTPServer::SetAsideLocked(const QString &path, const QString &reason) {

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +47,11 @@ public:
 
   void StartServer();
   void StopServer();
+  // Lists the queue folder and loads files into free slots; the rest of the listing is kept for the
+  // slots that empty later.
   void ScanQueue();
+  // Loads the files listed by the last scan into free slots; scans again when that listing ran out.
+  void RefillSlots();
   TSMTPMessage *NextReadyMessage();
   void ReleaseMessage(TSMTPMessage *message);
   void BeginComms();
@@ -87,6 +92,7 @@ private:
   enum class THook { Start, Stop, StartComms, EndComms };
   void Fire(THook hook);
   bool HasReadyLocked() const;
+  void FillSlotsLocked();
   TSMTPMessage *TakeReadyLocked();
   void ReleaseLocked(TSMTPMessage *message);
   void SetAsideLocked(const QString &path, const QString &reason);
@@ -105,6 +111,7 @@ private:
   };
   std::map<QString, TRetry> m_retries;
   std::set<QString> m_setAside;
+  std::deque<QString> m_listing; // files of the last scan not yet offered to a slot
 
   std::atomic<bool> m_running{false};
   std::atomic<bool> m_terminating{false};

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <pthread.h>
+
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TSMTPTransmissionThread", text); }
 } // namespace
@@ -16,7 +18,12 @@ TSMTPTransmissionThread::TSMTPTransmissionThread(TSMTPServer &server) : m_server
 
 TSMTPTransmissionThread::~TSMTPTransmissionThread() { Join(); }
 
-void TSMTPTransmissionThread::Start() { m_thread = std::thread([this] { Execute(); }); }
+void TSMTPTransmissionThread::Start() {
+  m_thread = std::thread([this] {
+    pthread_setname_np(pthread_self(), "smtp-worker");
+    Execute();
+  });
+}
 
 void TSMTPTransmissionThread::Join() {
   if (m_thread.joinable()) m_thread.join();
@@ -29,8 +36,11 @@ void TSMTPTransmissionThread::Execute() {
     m_server.BeginComms();
     while (message) {
       Deliver(message);
+      // Refill the slot this message left at once, so that the next message can go over the same connection.
+      if (m_server.IsRunning()) m_server.RefillSlots();
       message = m_server.TakeNextWhileRunning();
     }
+    m_client.Disconnect();
     m_server.EndComms();
   }
 }

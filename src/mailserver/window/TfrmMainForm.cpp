@@ -10,8 +10,10 @@
 #include "TfrmMailSettings.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QMenu>
@@ -149,6 +151,8 @@ void TfrmMainForm::watchQueueFolder() {
 void TfrmMainForm::rxFolderMonitorChange() { m_refresh->start(); }
 
 void TfrmMainForm::RefreshQueueList() {
+  QElapsedTimer took;
+  took.start();
   watchQueueFolder();
   lvQueue->clear();
   const QDir dir(m_watchedFolder);
@@ -164,6 +168,8 @@ void TfrmMainForm::RefreshQueueList() {
     rows.append(row);
   }
   lvQueue->addTopLevelItems(rows);
+  // A long queue takes a while to read: leave the window (and the bus) time between two refreshes.
+  m_refresh->setInterval(int(std::clamp<qint64>(4 * took.elapsed(), 50, 2000)));
   if (!rows.isEmpty() && m_server) mnuitmStartClick();
 }
 
