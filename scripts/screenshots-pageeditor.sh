@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Pictures of KelvoHTML with a theme page in each view (Edit, HTML, Preview), taken under Xvfb.
 # Usage: scripts/screenshots-pageeditor.sh [PAGE] [OUTPUT_FOLDER]
-# The page defaults to the first theme's main page, or to a test page when no theme is in the tree.
+# The page defaults to the shipped detailed product template, or to a test page when no theme is in the tree.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 page=${1:-}
 out=${2:-$root/docs/screenshots}
 if [ -z "$page" ]; then
-  for candidate in "$root/data/Themes/Theme 1/index.htm" "$root/data/Themes/Theme 1/main.htm" \
-                   "$root/data/Themes/Theme 1/"*.htm "$root/tests/pageeditor/fixtures/tags-big5-crlf.htm"; do
+  for candidate in "$root/data/Themes/_Common/Products/detailed.htm" "$root/data/Themes/Theme 1/banner.htm" \
+                   "$root/tests/pageeditor/fixtures/tags-big5-crlf.htm"; do
     if [ -f "$candidate" ]; then page=$candidate; break; fi
   done
 fi

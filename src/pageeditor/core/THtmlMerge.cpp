@@ -42,15 +42,22 @@ QList<TToken> Tokenize(const QString &s) {
   return tokens;
 }
 
-// Token texts as numbers; blanks compare without carriage returns (the engine drops them).
+// Token texts as numbers.
 class TTokenIds {
 public:
+  // `looseBlanks`: every run of blanks is the same token (for aligning the engine's text with the page's,
+  // where the engine moves and merges blanks around the tags it implies); otherwise blanks compare by
+  // their text without carriage returns (for finding what the user changed).
+  explicit TTokenIds(bool looseBlanks) : loose_(looseBlanks) {}
   std::vector<int> Ids(const QString &s, const QList<TToken> &tokens) {
     std::vector<int> ids;
     ids.reserve(static_cast<size_t>(tokens.size()));
     for (const TToken &t : tokens) {
       QString key = s.mid(t.start, t.length);
-      if (key.at(0).isSpace()) key.remove(u'\r');
+      if (key.at(0).isSpace()) {
+        if (loose_) key = QStringLiteral(" ");
+        else key.remove(u'\r');
+      }
       else if (key.at(0) == u'<') key = key.toLower(); // the engine writes tag names in lower case
       auto it = ids_.constFind(key);
       if (it == ids_.constEnd()) it = ids_.insert(key, static_cast<int>(ids_.size()));
@@ -60,6 +67,7 @@ public:
   }
 
 private:
+  bool loose_;
   QHash<QString, int> ids_;
 };
 
@@ -100,12 +108,10 @@ struct TInterval {
 QString THtmlMerge::Merge(const QString &source, const QString &before, const QString &after,
                           const TFragmentFilter &filter) {
   if (before == after) return source;
-  TTokenIds ids;
   const QList<TToken> srcTok = Tokenize(source), befTok = Tokenize(before), aftTok = Tokenize(after);
-  const std::vector<int> srcIds = ids.Ids(source, srcTok), befIds = ids.Ids(before, befTok),
-                         aftIds = ids.Ids(after, aftTok);
-  const std::vector<qsizetype> edit = Match(befIds, aftIds); // before -> after
-  const std::vector<qsizetype> align = Match(befIds, srcIds); // before -> source
+  TTokenIds strict(false), loose(true);
+  const std::vector<qsizetype> edit = Match(strict.Ids(before, befTok), strict.Ids(after, aftTok)); // before -> after
+  const std::vector<qsizetype> align = Match(loose.Ids(before, befTok), loose.Ids(source, srcTok)); // before -> source
   const qsizetype nb = befTok.size();
 
   // Runs of `before` tokens that the engine wrote differently from the source (gaps of the alignment).

@@ -60,9 +60,15 @@ void TPageDocument::SetSource(const QString &source) {
 void TPageDocument::Protect() {
   before_.clear();
   blockReason_ = TTemplateTags::MarkerClash(source_);
-  protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_) : TProtectedPage{source_, {}, {}};
+  rowTemplate_ = TTemplateTags::IsRowTemplate(source_);
+  protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_, rowTemplate_) : TProtectedPage{source_, {}, {}};
   if (blockReason_.isEmpty() && protected_.text.size() > kMaxWysiwygSize)
     blockReason_ = Tr("The page is too large for the WYSIWYG view.");
+}
+
+QString TPageDocument::WysiwygText() const {
+  if (!rowTemplate_) return protected_.text;
+  return QStringLiteral("<table>") + protected_.text + QStringLiteral("</table>");
 }
 
 QString TPageDocument::BaseFolder() const {

@@ -89,6 +89,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   mmoHTML->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
   DHTMLBrowse = new TDHTMLEdit(false, pgcViews);
   DHTMLBrowse->setObjectName(QStringLiteral("DHTMLBrowse"));
+  // The preview shows the page as a browser shows it: no editing aids.
+  DHTMLBrowse->SetShowBorders(false);
+  DHTMLBrowse->SetShowDetails(false);
   pgcViews->addTab(DHTMLEdit, tr("Edit"));
   pgcViews->addTab(mmoHTML, tr("HTML"));
   pgcViews->addTab(DHTMLBrowse, tr("Preview"));
@@ -421,7 +424,7 @@ void TfrmMain::LoadIntoViews() {
   mmoHTML->document()->setModified(false);
   documentReady_ = false;
   SetSourceOnly(document_.WysiwygBlockReason());
-  if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.Protected().text, document_.BaseFolder());
+  if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
   UpdateCaption();
 }
 
@@ -487,13 +490,13 @@ void TfrmMain::ViewChanging(int from) {
       const bool keep = modified_;
       documentReady_ = false;
       SetSourceOnly(document_.WysiwygBlockReason());
-      if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.Protected().text, document_.BaseFolder());
+      if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
       modified_ = keep;
     }
   } else {
     return;
   }
-  if (sourceOnlyReason_.isEmpty()) DHTMLBrowse->LoadHtml(document_.Protected().text, document_.BaseFolder());
+  if (sourceOnlyReason_.isEmpty()) DHTMLBrowse->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
 }
 
 void TfrmMain::EnableEditCommands(int view) {
