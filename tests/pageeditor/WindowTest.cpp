@@ -456,6 +456,12 @@ private slots:
     QVERIFY(!W().pgcViews->isTabEnabled(TfrmMain::vwEdit));
     QVERIFY(W().lblSourceOnly->isVisible());
     QVERIFY(W().lblSourceOnly->text().contains("HTML view only"));
+    // A tag the engine drops (inside an end tag): found once the engine has the page.
+    OpenPage("<html><body><p id=a>One</p <#Lost>><p><#Kept></p></body></html>", false);
+    QTRY_VERIFY_WITH_TIMEOUT(W().lblSourceOnly->isVisible(), 30000);
+    QVERIFY(W().lblSourceOnly->text().contains("<#Lost>"));
+    QCOMPARE(W().CurrentView(), TfrmMain::vwHTML);
+    QCOMPARE(W().mmoHTML->toPlainText(), QString("<html><body><p id=a>One</p <#Lost>><p><#Kept></p></body></html>"));
   }
 
   void showBordersAndDetails() {
