@@ -439,6 +439,32 @@ private slots:
     QCOMPARE(W().windowTitle(), QString("Kelvo HTML Editor [Untitled]"));
   }
 
+  void newPageIsSavedAsAWholePage() {
+    window_ = std::make_unique<TfrmMain>();
+    window_->show();
+    QVERIFY(window_->OpenFromCommandLine({"KelvoHTML"}));
+    QTRY_VERIFY_WITH_TIMEOUT(W().DocumentReady(), 30000);
+    QVERIFY(W().DHTMLEdit->Run("(() => { const r = document.createRange(); r.selectNodeContents(document.body);"
+                               " r.collapse(false); const s = document.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                               " return true; })()").toBool());
+    QVERIFY(W().DHTMLEdit->ExecCommand("insertText", "Hello <#ProductName>"));
+    const QString target = kelvo::test::MakeTempFolder("new") + "/fresh.htm";
+    OnNextModal([target](QWidget *m) {
+      auto *dialog = qobject_cast<QFileDialog *>(m);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("Save HTML Page"));
+      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      QVERIFY(name);
+      name->setText(target);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Trigger("Save");
+    QCOMPARE(W().Document().Path(), target);
+    QCOMPARE(ReadText(target), QString("<html><head></head><body>Hello <#ProductName></body></html>\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(W().windowTitle(), QString("Kelvo HTML Editor [No Title]"), 30000);
+    QCOMPARE(W().BaseFolder(), QFileInfo(target).absolutePath() + "/");
+  }
+
   void previewInBrowserOpensTheSavedFile() {
     OpenPage();
     QStringList opened;

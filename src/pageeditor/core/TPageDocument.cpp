@@ -110,7 +110,10 @@ QString TPageDocument::EditedSource(const QString &after, QString *protectedText
     }
     return f;
   };
-  const QString merged = THtmlMerge::Merge(protected_.text, before_, after, filter);
+  // A page that had no text of its own (a new page) is written as the engine writes it.
+  const QString merged = protected_.text.trimmed().isEmpty() && before_ != after
+                             ? filter(after)
+                             : THtmlMerge::Merge(protected_.text, before_, after, filter);
   if (protectedText) *protectedText = merged;
   return TTemplateTags::Restore(merged, protected_.tags);
 }
