@@ -81,3 +81,18 @@ TEST(HtmlMerge, DocumentRestoresTagsAndKeepsLineEnds) {
   EXPECT_EQ(doc.LoadedSerialization(), after);
   EXPECT_EQ(doc.EditedSource(after), doc.Source());
 }
+
+TEST(HtmlMerge, LargePageWrittenDifferentlyEverywhereKeepsItsPlaces) {
+  // Every row is written differently by the engine (case, quotes, entities, implied end tags); the edit in
+  // the middle must land in its own row, not in a row the alignment drifted to.
+  QString source, before;
+  for (int i = 0; i < 1500; ++i) {
+    source += QString("<TR><TD ALIGN=right WIDTH=50><FONT FACE=Arial SIZE=2>Row %1 &eacute;t&eacute;</FONT></TD>\r\n").arg(i);
+    before += QString("<tr><td align=\"right\" width=\"50\"><font face=\"Arial\" size=\"2\">Row %1 été</font></td>\n</tr>").arg(i);
+  }
+  QString after = before;
+  after.replace("Row 750 ", "Row 750 EDITED ");
+  QString expected = source;
+  expected.replace("Row 750 ", "Row 750 EDITED ");
+  EXPECT_EQ(THtmlMerge::Merge(source, before, after), expected);
+}

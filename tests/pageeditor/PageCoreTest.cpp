@@ -175,13 +175,28 @@ TEST(Charset, InvalidBytesInTheDeclaredCharsetFailTheLoad) {
 }
 
 TEST(PageDocument, FramesetsAreRefusedInAnyLetterCase) {
+  for (const QString &page : kelvo::test::FramesetPages()) {
+    TPageDocument doc;
+    QString error;
+    bool frameset = false;
+    EXPECT_FALSE(doc.Load(page, &error, &frameset)) << page.toStdString();
+    EXPECT_TRUE(frameset);
+    EXPECT_EQ(error, "Framesets can not be opened");
+    EXPECT_TRUE(doc.Path().isEmpty());
+  }
+}
+
+TEST(TemplateTags, RowTemplatesAreReadAsInsideATable) {
+  EXPECT_TRUE(TTemplateTags::IsRowTemplate("<#RowStart>\n<!-- x -->\n<TR><td>a</td></tr>"));
+  EXPECT_TRUE(TTemplateTags::IsRowTemplate("<td>a</td>"));
+  EXPECT_FALSE(TTemplateTags::IsRowTemplate("<table><tr><td>a</td></tr></table>"));
+  EXPECT_FALSE(TTemplateTags::IsRowTemplate("<p>x</p><tr>"));
   TPageDocument doc;
-  QString error;
-  bool frameset = false;
-  EXPECT_FALSE(doc.Load(PageFixture("frameset.htm"), &error, &frameset));
-  EXPECT_TRUE(frameset);
-  EXPECT_EQ(error, "Framesets can not be opened");
-  EXPECT_TRUE(doc.Path().isEmpty());
+  doc.SetSource("<#Start>\n<tr><td width=\"<#W>\"><#Cell></td></tr>\n<#End>\n");
+  EXPECT_EQ(doc.Protected().markers.at(0), "<!--kelvo-tag:0-->");
+  EXPECT_TRUE(doc.Protected().markers.at(2).startsWith("<kelvo-tag"));
+  EXPECT_EQ(doc.Protected().markers.at(3), "<!--kelvo-tag:3-->");
+  EXPECT_EQ(doc.WysiwygText(), "<table>" + doc.Protected().text + "</table>");
 }
 
 TEST(PageDocument, BaseFolderAndMissingFile) {

@@ -11,13 +11,26 @@ namespace kelvo::test {
 
 QString PageFixture(const QString &name) { return SourceDir() + "/tests/pageeditor/fixtures/" + name; }
 
+QStringList FramesetPages() {
+  QStringList pages{PageFixture("frameset.htm")};
+  QDirIterator it(SourceDir() + "/data/Themes", {"*.htm", "*.html"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString page = it.next();
+    if (ReadBytes(page).toLower().contains("<frameset")) pages << page;
+  }
+  return pages;
+}
+
 QStringList RoundTripPages() {
   QStringList pages;
   for (const QString &f : QDir(SourceDir() + "/tests/pageeditor/fixtures").entryList({"*.htm", "*.tbl"}, QDir::Files, QDir::Name))
     if (f != "frameset.htm") pages << PageFixture(f);
   QDirIterator it(SourceDir() + "/data/Themes", {"*.htm", "*.html", "*.tbl"}, QDir::Files, QDirIterator::Subdirectories);
   QStringList themes;
-  while (it.hasNext()) themes << it.next();
+  while (it.hasNext()) {
+    const QString page = it.next();
+    if (!ReadBytes(page).toLower().contains("<frameset")) themes << page; // framesets are refused
+  }
   themes.sort();
   return pages + themes;
 }

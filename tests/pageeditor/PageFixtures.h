@@ -11,6 +11,8 @@ QString PageFixture(const QString &name);
 // data/Themes/.
 QStringList RoundTripPages();
 QByteArray ReadBytes(const QString &path);
+// The frameset pages (the fixture and any theme page that is a frameset): the editor refuses them.
+QStringList FramesetPages();
 // Copies a page into a fresh folder and returns the copy's path.
 QString CopyToTempFolder(const QString &path);
 

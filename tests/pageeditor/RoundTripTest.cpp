@@ -35,7 +35,7 @@ class RoundTripTest : public QObject {
   // Loads the document into the editor and hands the engine's text back to it.
   bool Open(TDHTMLEdit &edit, TPageDocument &doc) {
     QSignalSpy spy(&edit, &TDHTMLEdit::DocumentComplete);
-    edit.LoadHtml(doc.Protected().text, doc.BaseFolder());
+    edit.LoadHtml(doc.WysiwygText(), doc.BaseFolder());
     if (!spy.wait(30000) || !edit.IsReady()) return false;
     doc.SetLoadedSerialization(edit.Serialize());
     return true;

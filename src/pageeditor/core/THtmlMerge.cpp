@@ -42,15 +42,22 @@ QList<TToken> Tokenize(const QString &s) {
   return tokens;
 }
 
-// Token texts as numbers; blanks compare without carriage returns (the engine drops them).
+// Token texts as numbers.
 class TTokenIds {
 public:
+  // `looseBlanks`: every run of blanks is the same token (for aligning the engine's text with the page's,
+  // where the engine moves and merges blanks around the tags it implies); otherwise blanks compare by
+  // their text without carriage returns (for finding what the user changed).
+  explicit TTokenIds(bool looseBlanks) : loose_(looseBlanks) {}
   std::vector<int> Ids(const QString &s, const QList<TToken> &tokens) {
     std::vector<int> ids;
     ids.reserve(static_cast<size_t>(tokens.size()));
     for (const TToken &t : tokens) {
       QString key = s.mid(t.start, t.length);
-      if (key.at(0).isSpace()) key.remove(u'\r');
+      if (key.at(0).isSpace()) {
+        if (loose_) key = QStringLiteral(" ");
+        else key.remove(u'\r');
+      }
       else if (key.at(0) == u'<') key = key.toLower(); // the engine writes tag names in lower case
       auto it = ids_.constFind(key);
       if (it == ids_.constEnd()) it = ids_.insert(key, static_cast<int>(ids_.size()));
@@ -60,34 +67,85 @@ public:
   }
 
 private:
+  bool loose_;
   QHash<QString, int> ids_;
 };
 
-// For each element of `a`, the index of the element of `b` it is matched with, or -1.
-std::vector<qsizetype> Match(const std::vector<int> &a, const std::vector<int> &b) {
-  std::vector<qsizetype> match(a.size(), -1);
-  // Common head and tail need no diff.
-  size_t head = 0;
-  while (head < a.size() && head < b.size() && a[head] == b[head]) {
-    match[head] = static_cast<qsizetype>(head);
-    ++head;
-  }
-  size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
-    match[a.size() - 1 - tail] = static_cast<qsizetype>(b.size() - 1 - tail);
-    ++tail;
-  }
-  const std::vector<int> ma(a.begin() + static_cast<long>(head), a.end() - static_cast<long>(tail));
-  const std::vector<int> mb(b.begin() + static_cast<long>(head), b.end() - static_cast<long>(tail));
-  if (ma.empty() || mb.empty()) return match;
+// The exact diff of two slices (the Diff Template Library, O(NP)). It is exact only while its path stays
+// small, so it is used on slices that anchors have made short.
+void DiffSlice(const std::vector<int> &a, const std::vector<int> &b, size_t a0, size_t a1, size_t b0, size_t b1,
+               std::vector<qsizetype> &match) {
+  const std::vector<int> ma(a.begin() + static_cast<long>(a0), a.begin() + static_cast<long>(a1));
+  const std::vector<int> mb(b.begin() + static_cast<long>(b0), b.begin() + static_cast<long>(b1));
   dtl::Diff<int> diff(ma, mb);
   diff.onHuge();
   diff.compose();
   for (const auto &e : diff.getSes().getSequence()) {
     if (e.second.type == dtl::SES_COMMON)
-      match[head + static_cast<size_t>(e.second.beforeIdx - 1)] =
-          static_cast<qsizetype>(head) + static_cast<qsizetype>(e.second.afterIdx - 1);
+      match[a0 + static_cast<size_t>(e.second.beforeIdx - 1)] = static_cast<qsizetype>(b0) + static_cast<qsizetype>(e.second.afterIdx - 1);
   }
+}
+
+// Matches a[a0, a1) with b[b0, b1): common head and tail first; then tokens that occur exactly once on each
+// side, in the longest run that keeps their order, serve as anchors (as in patience diff) and the slices
+// between them are matched the same way; short slices go to the exact diff.
+void MatchSlice(const std::vector<int> &a, const std::vector<int> &b, size_t a0, size_t a1, size_t b0, size_t b1,
+                std::vector<qsizetype> &match) {
+  while (a0 < a1 && b0 < b1 && a[a0] == b[b0]) match[a0++] = static_cast<qsizetype>(b0++);
+  while (a0 < a1 && b0 < b1 && a[a1 - 1] == b[b1 - 1]) match[--a1] = static_cast<qsizetype>(--b1);
+  if (a0 == a1 || b0 == b1) return;
+  if ((a1 - a0) + (b1 - b0) <= 3000) {
+    DiffSlice(a, b, a0, a1, b0, b1, match);
+    return;
+  }
+  QHash<int, std::pair<int, size_t>> inA, inB; // token -> (count, position)
+  for (size_t i = a0; i < a1; ++i) {
+    auto &e = inA[a[i]];
+    ++e.first;
+    e.second = i;
+  }
+  for (size_t j = b0; j < b1; ++j) {
+    auto &e = inB[b[j]];
+    ++e.first;
+    e.second = j;
+  }
+  std::vector<std::pair<size_t, size_t>> pairs; // (position in a, position in b), in the order of a
+  for (size_t i = a0; i < a1; ++i) {
+    const auto ea = inA.value(a[i]);
+    if (ea.first != 1) continue;
+    const auto it = inB.constFind(a[i]);
+    if (it != inB.constEnd() && it->first == 1) pairs.push_back({i, it->second});
+  }
+  if (pairs.empty()) {
+    DiffSlice(a, b, a0, a1, b0, b1, match);
+    return;
+  }
+  // The longest run of pairs whose positions in b increase (patience sorting).
+  std::vector<size_t> tails, prev(pairs.size(), SIZE_MAX);
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const auto pos = std::lower_bound(tails.begin(), tails.end(), k,
+                                      [&](size_t t, size_t key) { return pairs[t].second < pairs[key].second; });
+    if (pos != tails.begin()) prev[k] = *(pos - 1);
+    if (pos == tails.end()) tails.push_back(k);
+    else *pos = k;
+  }
+  std::vector<std::pair<size_t, size_t>> anchors;
+  for (size_t k = tails.back(); k != SIZE_MAX; k = prev[k]) anchors.push_back(pairs[k]);
+  std::reverse(anchors.begin(), anchors.end());
+  size_t pa = a0, pb = b0;
+  for (const auto &[i, j] : anchors) {
+    MatchSlice(a, b, pa, i, pb, j, match);
+    match[i] = static_cast<qsizetype>(j);
+    pa = i + 1;
+    pb = j + 1;
+  }
+  MatchSlice(a, b, pa, a1, pb, b1, match);
+}
+
+// For each element of `a`, the index of the element of `b` it is matched with, or -1.
+std::vector<qsizetype> Match(const std::vector<int> &a, const std::vector<int> &b) {
+  std::vector<qsizetype> match(a.size(), -1);
+  MatchSlice(a, b, 0, a.size(), 0, b.size(), match);
   return match;
 }
 
@@ -100,12 +158,10 @@ struct TInterval {
 QString THtmlMerge::Merge(const QString &source, const QString &before, const QString &after,
                           const TFragmentFilter &filter) {
   if (before == after) return source;
-  TTokenIds ids;
   const QList<TToken> srcTok = Tokenize(source), befTok = Tokenize(before), aftTok = Tokenize(after);
-  const std::vector<int> srcIds = ids.Ids(source, srcTok), befIds = ids.Ids(before, befTok),
-                         aftIds = ids.Ids(after, aftTok);
-  const std::vector<qsizetype> edit = Match(befIds, aftIds); // before -> after
-  const std::vector<qsizetype> align = Match(befIds, srcIds); // before -> source
+  TTokenIds strict(false), loose(true);
+  const std::vector<qsizetype> edit = Match(strict.Ids(before, befTok), strict.Ids(after, aftTok)); // before -> after
+  const std::vector<qsizetype> align = Match(loose.Ids(before, befTok), loose.Ids(source, srcTok)); // before -> source
   const qsizetype nb = befTok.size();
 
   // Runs of `before` tokens that the engine wrote differently from the source (gaps of the alignment).

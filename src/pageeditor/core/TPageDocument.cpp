@@ -15,7 +15,6 @@ namespace {
 // The engine takes its document through a data address, which it limits in size.
 constexpr qsizetype kMaxWysiwygSize = 1500 * 1024;
 
-QString Tr(const char *text) { return QCoreApplication::translate("TPageDocument", text); }
 
 } // namespace
 
@@ -25,7 +24,7 @@ bool TPageDocument::Load(const QString &path, QString *error, bool *frameset) {
   if (frameset) *frameset = false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = Tr("Cannot open the file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (error) *error = QCoreApplication::translate("TPageDocument", "Cannot open the file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
   }
   const QByteArray bytes = file.readAll();
@@ -33,7 +32,7 @@ bool TPageDocument::Load(const QString &path, QString *error, bool *frameset) {
   if (!DecodePage(bytes, &page, error)) return false;
   if (IsFrameset(page.text)) {
     if (frameset) *frameset = true;
-    if (error) *error = Tr("Framesets can not be opened");
+    if (error) *error = QCoreApplication::translate("TPageDocument", "Framesets can not be opened");
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
@@ -60,9 +59,15 @@ void TPageDocument::SetSource(const QString &source) {
 void TPageDocument::Protect() {
   before_.clear();
   blockReason_ = TTemplateTags::MarkerClash(source_);
-  protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_) : TProtectedPage{source_, {}, {}};
+  rowTemplate_ = TTemplateTags::IsRowTemplate(source_);
+  protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_, rowTemplate_) : TProtectedPage{source_, {}, {}};
   if (blockReason_.isEmpty() && protected_.text.size() > kMaxWysiwygSize)
-    blockReason_ = Tr("The page is too large for the WYSIWYG view.");
+    blockReason_ = QCoreApplication::translate("TPageDocument", "The page is too large for the WYSIWYG view.");
+}
+
+QString TPageDocument::WysiwygText() const {
+  if (!rowTemplate_) return protected_.text;
+  return QStringLiteral("<table>") + protected_.text + QStringLiteral("</table>");
 }
 
 QString TPageDocument::BaseFolder() const {
@@ -75,7 +80,7 @@ void TPageDocument::SetLoadedSerialization(const QString &before) {
   if (!blockReason_.isEmpty()) return;
   const QStringList lost = TTemplateTags::LostTags(before, protected_);
   if (!lost.isEmpty())
-    blockReason_ = Tr("The template tag %1 stands where the WYSIWYG view cannot keep it.").arg(lost.first());
+    blockReason_ = QCoreApplication::translate("TPageDocument", "The template tag %1 stands where the WYSIWYG view cannot keep it.").arg(lost.first());
 }
 
 QString TPageDocument::RelativizeLocalLinks(const QString &text, const QString &baseFolder) {
@@ -105,7 +110,10 @@ QString TPageDocument::EditedSource(const QString &after, QString *protectedText
     }
     return f;
   };
-  const QString merged = THtmlMerge::Merge(protected_.text, before_, after, filter);
+  // A page that had no text of its own (a new page) is written as the engine writes it.
+  const QString merged = protected_.text.trimmed().isEmpty() && before_ != after
+                             ? filter(after)
+                             : THtmlMerge::Merge(protected_.text, before_, after, filter);
   if (protectedText) *protectedText = merged;
   return TTemplateTags::Restore(merged, protected_.tags);
 }
@@ -123,7 +131,7 @@ bool TPageDocument::Save(const QString &path, const QString &text, QString *erro
   if (!EncodePage(text, charset_, bom_, &bytes, &used, error)) return false;
   QString writeError;
   if (!kelvo::WriteFileAtomically(path, bytes, &writeError)) {
-    if (error) *error = Tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), writeError);
+    if (error) *error = QCoreApplication::translate("TPageDocument", "Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), writeError);
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();

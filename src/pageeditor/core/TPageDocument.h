@@ -26,6 +26,9 @@ public:
   QString BaseFolder() const; // folder of Path() with a trailing separator, empty for a page never saved
   const QByteArray &Charset() const { return charset_; }
   const TProtectedPage &Protected() const { return protected_; }
+  // What the engine loads: the protected text, inside a table when the page is a run of table rows (the
+  // engine drops rows that stand outside a table).
+  QString WysiwygText() const;
 
   // Why the page cannot be edited in the WYSIWYG view (empty when it can).
   const QString &WysiwygBlockReason() const { return blockReason_; }
@@ -57,6 +60,7 @@ private:
   QString source_;
   QByteArray charset_ = DefaultPageCharset();
   bool bom_ = false;
+  bool rowTemplate_ = false;
   TProtectedPage protected_;
   QString before_;
   QString blockReason_;

@@ -70,6 +70,10 @@ const QSet<QString> &TrackedElements() {
 // Tracks just enough of the document structure to know how a tag at the current place must be marked.
 class TContext {
 public:
+  void StartInTable() {
+    stack_.append(QStringLiteral("table"));
+    bodyStarted_ = true;
+  }
   void StartTag(const QString &name) {
     if (name == "head") inHead_ = true;
     if (name == "body" || !HeadElements().contains(name)) {
@@ -120,7 +124,9 @@ private:
 
 class TProtector {
 public:
-  explicit TProtector(const QString &s) : s_(s) {}
+  TProtector(const QString &s, bool rowTemplate) : s_(s) {
+    if (rowTemplate) ctx_.StartInTable();
+  }
 
   TProtectedPage Run() {
     while (i_ < s_.size()) {
@@ -285,7 +291,15 @@ int TTemplateTags::TagLength(const QString &s, qsizetype pos) {
   return 0;
 }
 
-TProtectedPage TTemplateTags::Protect(const QString &source) { return TProtector(source).Run(); }
+TProtectedPage TTemplateTags::Protect(const QString &source, bool rowTemplate) {
+  return TProtector(source, rowTemplate).Run();
+}
+
+bool TTemplateTags::IsRowTemplate(const QString &source) {
+  static const QRegularExpression re(QStringLiteral("^(?:\\s+|<!--[\\s\\S]*?-->|<#[^>]*>)*<(tr|td|th|tbody|thead|tfoot)\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return re.match(source).hasMatch();
+}
 
 QString TTemplateTags::Restore(const QString &text, const QStringList &tags) {
   static const QRegularExpression re(

@@ -22,7 +22,10 @@ public:
 
   // Replaces every template tag by a marker suited to where it stands. Tags inside comments, scripts and
   // style sheets stay as they are: the engine keeps those texts unchanged.
-  static TProtectedPage Protect(const QString &source);
+  // `rowTemplate`: the page is a run of table rows (a row template), read as if inside a table.
+  static TProtectedPage Protect(const QString &source, bool rowTemplate = false);
+  // Whether the first element of a page is a table row or cell: a row template.
+  static bool IsRowTemplate(const QString &source);
 
   // Turns every marker (in any of the forms the engine writes it back) into its tag.
   static QString Restore(const QString &text, const QStringList &tags);

@@ -33,23 +33,13 @@ QString EditorScript() {
 // from the page being edited.
 class TEditorPage : public QWebEnginePage {
 public:
-  TEditorPage(TDHTMLEdit *owner) : QWebEnginePage(owner), owner_(owner) {}
+  explicit TEditorPage(QObject *owner) : QWebEnginePage(owner) {}
 
 protected:
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int, const QString &) override {
-    static const QString prefix = QStringLiteral("kelvo:state:");
-    if (message.startsWith(prefix)) {
-      const QJsonObject state = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).object();
-      QMetaObject::invokeMethod(owner_, "DisplayChanged", Qt::QueuedConnection, Q_ARG(QJsonObject, state));
-    }
-  }
   bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
     Q_UNUSED(url);
     return !(isMainFrame && type != NavigationTypeTyped && type != NavigationTypeOther && type != NavigationTypeReload);
   }
-
-private:
-  TDHTMLEdit *owner_;
 };
 
 } // namespace
@@ -64,6 +54,20 @@ TDHTMLEdit::TDHTMLEdit(bool editable, QWidget *parent) : QWebEngineView(parent),
   s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   s->setAttribute(QWebEngineSettings::AutoLoadImages, true);
   connect(page, &QWebEnginePage::loadFinished, this, &TDHTMLEdit::OnLoadFinished);
+  // The editor script marks changes of the selection and the document; they are collected here.
+  auto *poll = new QTimer(this);
+  poll->setInterval(150);
+  connect(poll, &QTimer::timeout, this, [this] {
+    if (!ready_ || !editable_ || !isVisible() || polling_) return;
+    polling_ = true;
+    QPointer<TDHTMLEdit> self(this);
+    this->page()->runJavaScript(QStringLiteral("window.kelvo ? kelvo.takeState() : null"), kWorld, [self](const QVariant &v) {
+      if (!self) return;
+      self->polling_ = false;
+      if (v.typeId() == QMetaType::QVariantMap) emit self->DisplayChanged(QJsonObject::fromVariantMap(v.toMap()));
+    });
+  });
+  poll->start();
 }
 
 void TDHTMLEdit::LoadHtml(const QString &html, const QString &baseFolder) {

@@ -56,6 +56,7 @@ private:
   bool editable_;
   bool ready_ = false;
   bool loading_ = false;
+  bool polling_ = false;
   bool showBorders_ = true;
   bool showDetails_ = true;
 };

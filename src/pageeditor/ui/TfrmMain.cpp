@@ -89,6 +89,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   mmoHTML->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
   DHTMLBrowse = new TDHTMLEdit(false, pgcViews);
   DHTMLBrowse->setObjectName(QStringLiteral("DHTMLBrowse"));
+  // The preview shows the page as a browser shows it: no editing aids.
+  DHTMLBrowse->SetShowBorders(false);
+  DHTMLBrowse->SetShowDetails(false);
   pgcViews->addTab(DHTMLEdit, tr("Edit"));
   pgcViews->addTab(mmoHTML, tr("HTML"));
   pgcViews->addTab(DHTMLBrowse, tr("Preview"));
@@ -154,7 +157,11 @@ void TfrmMain::CreateActions() {
   auto editAction = [this](QWebEnginePage::WebAction action, void (QPlainTextEdit::*sourceSlot)()) {
     return [this, action, sourceSlot] {
       if (CurrentView() == vwHTML) (mmoHTML->*sourceSlot)();
-      else if (documentReady_) DHTMLEdit->triggerPageAction(action);
+      else if (!documentReady_) return;
+      // Undo and redo go through the document's own history; the clipboard commands through the engine.
+      else if (action == QWebEnginePage::Undo) DHTMLEdit->ExecCommand(QStringLiteral("undo"));
+      else if (action == QWebEnginePage::Redo) DHTMLEdit->ExecCommand(QStringLiteral("redo"));
+      else DHTMLEdit->triggerPageAction(action);
     };
   };
   on(MakeAction("Undo", tr("&Undo"), "undo", QKeySequence(Qt::CTRL | Qt::Key_Z)), editAction(QWebEnginePage::Undo, &QPlainTextEdit::undo));
@@ -417,7 +424,7 @@ void TfrmMain::LoadIntoViews() {
   mmoHTML->document()->setModified(false);
   documentReady_ = false;
   SetSourceOnly(document_.WysiwygBlockReason());
-  if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.Protected().text, document_.BaseFolder());
+  if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
   UpdateCaption();
 }
 
@@ -483,13 +490,13 @@ void TfrmMain::ViewChanging(int from) {
       const bool keep = modified_;
       documentReady_ = false;
       SetSourceOnly(document_.WysiwygBlockReason());
-      if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.Protected().text, document_.BaseFolder());
+      if (sourceOnlyReason_.isEmpty()) DHTMLEdit->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
       modified_ = keep;
     }
   } else {
     return;
   }
-  if (sourceOnlyReason_.isEmpty()) DHTMLBrowse->LoadHtml(document_.Protected().text, document_.BaseFolder());
+  if (sourceOnlyReason_.isEmpty()) DHTMLBrowse->LoadHtml(document_.WysiwygText(), document_.BaseFolder());
 }
 
 void TfrmMain::EnableEditCommands(int view) {
@@ -519,12 +526,12 @@ void TfrmMain::DisplayChanged(const QJsonObject &state) {
   actions.value("AlignLeft")->setChecked(latched("justifyLeft"));
   actions.value("AlignCenter")->setChecked(latched("justifyCenter"));
   actions.value("AlignRight")->setChecked(latched("justifyRight"));
-  QWebEnginePage *page = DHTMLEdit->page();
-  actions.value("Undo")->setEnabled(page->action(QWebEnginePage::Undo)->isEnabled());
-  actions.value("Redo")->setEnabled(page->action(QWebEnginePage::Redo)->isEnabled());
-  actions.value("Cut")->setEnabled(page->action(QWebEnginePage::Cut)->isEnabled());
-  actions.value("Copy")->setEnabled(page->action(QWebEnginePage::Copy)->isEnabled());
-  actions.value("Paste")->setEnabled(page->action(QWebEnginePage::Paste)->isEnabled());
+  auto enabled = [&](const char *key) { return state.value(QLatin1String(key)).toObject().value("e").toBool(); };
+  actions.value("Undo")->setEnabled(enabled("undo"));
+  actions.value("Redo")->setEnabled(enabled("redo"));
+  actions.value("Cut")->setEnabled(enabled("cut"));
+  actions.value("Copy")->setEnabled(enabled("copy"));
+  actions.value("Paste")->setEnabled(true); // the clipboard is the desktop's; the engine pastes into the page
 
   refreshing_ = true;
   const QJsonObject font = state.value("fontName").toObject();

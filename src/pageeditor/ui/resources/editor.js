@@ -68,14 +68,15 @@
     document.adoptedStyleSheets = list;
   };
 
-  let pending = false;
+  // The window asks now and then whether the selection or the document changed (see TDHTMLEdit).
+  K.changed = true;
   K.notify = function () {
-    if (pending) return;
-    pending = true;
-    setTimeout(() => {
-      pending = false;
-      console.log('kelvo:state:' + JSON.stringify(K.state()));
-    }, 30);
+    K.changed = true;
+  };
+  K.takeState = function () {
+    if (!K.changed) return null;
+    K.changed = false;
+    return K.state();
   };
 
   const q = (c) => {
@@ -115,6 +116,7 @@
       bold: q('bold'), italic: q('italic'), underline: q('underline'),
       justifyLeft: q('justifyLeft'), justifyCenter: q('justifyCenter'), justifyRight: q('justifyRight'),
       fontName: q('fontName'), fontSize: q('fontSize'), formatBlock: q('formatBlock'),
+      undo: { e: K.undoCount > 0 }, redo: { e: K.redoCount > 0 }, cut: q('cut'), copy: q('copy'),
       tag: K.selectionTag(), dirty: K.dirty, title: document.title
     };
   };
@@ -142,10 +144,40 @@
 
   K.exec = function (cmd, value) {
     K.ensureSelection();
+    K.lastCommand = [cmd, value === undefined ? null : value];
+    if (/^justify(Left|Center|Right)$/.test(cmd) && K.align(cmd.substring(7).toLowerCase())) return true;
+    K.sawInput = false;
     const ok = document.execCommand(cmd, false, value === undefined ? null : value);
     if (ok) K.dirty = true;
+    if (ok && !K.sawInput && cmd !== 'undo' && cmd !== 'redo' && cmd !== 'selectAll') { K.undoCount++; K.redoCount = 0; }
     K.notify();
     return ok;
+  };
+
+  // Paragraph alignment as an align attribute of the blocks of the selection, as pages of this kind
+  // write it; the engine's own command would split a paragraph around a template tag.
+  const blockOf = (n) => {
+    if (n && n.nodeType !== 1) n = n.parentNode;
+    while (n && n !== document.body && !/^(P|DIV|H[1-6]|TD|TH|LI|PRE|ADDRESS|BLOCKQUOTE|CAPTION|CENTER)$/.test(n.tagName)) n = n.parentNode;
+    return n && n !== document.body ? n : null;
+  };
+  K.align = function (dir) {
+    const sel = document.getSelection();
+    if (!sel.rangeCount) return false;
+    const r = sel.getRangeAt(0);
+    const first = blockOf(r.startContainer), last = blockOf(r.endContainer);
+    if (!first || !last) return false;
+    let blocks = [first];
+    if (first !== last) {
+      const root = r.commonAncestorContainer.nodeType === 1 ? r.commonAncestorContainer : r.commonAncestorContainer.parentNode;
+      blocks = Array.from(root.querySelectorAll('p,div,h1,h2,h3,h4,h5,h6,td,th,li,pre,address,blockquote'))
+                   .filter((b) => r.intersectsNode(b) && !b.querySelector('p,div,h1,h2,h3,h4,h5,h6,li,table'));
+      if (!blocks.length) blocks = [first];
+    }
+    for (const b of blocks) if (b.getAttribute('align') !== dir) b.setAttribute('align', dir);
+    K.dirty = true;
+    K.notify();
+    return true;
   };
 
   // Replaces the selected element (an image chosen by a click) or the selected text by markup.
@@ -159,7 +191,9 @@
       sel.removeAllRanges();
       sel.addRange(r);
     }
+    K.sawInput = false;
     const ok = document.execCommand('insertHTML', false, html);
+    if (ok && !K.sawInput) { K.undoCount++; K.redoCount = 0; }
     K.control = null;
     if (ok) K.dirty = true;
     K.notify();
@@ -218,10 +252,12 @@
       case 'deleteCol':
         for (const r of Array.from(table.rows)) if (r.cells[index]) r.deleteCell(index);
         if (!table.rows[0] || !table.rows[0].cells.length) table.remove();
+        else placeCaret(row.cells[Math.min(index, row.cells.length - 1)]);
         break;
       case 'deleteCell':
         cell.remove();
         if (!row.cells.length) row.remove();
+        else placeCaret(row.cells[Math.min(index, row.cells.length - 1)]);
         break;
       case 'mergeCells': {
         const sel = document.getSelection();
@@ -326,7 +362,17 @@
     K.editing = true;
     document.body.contentEditable = 'true';
     document.addEventListener('selectionchange', K.notify);
-    document.addEventListener('input', () => { K.dirty = true; K.notify(); });
+    // What can be undone: the engine's own history of edits made in the document.
+    K.undoCount = 0;
+    K.redoCount = 0;
+    document.addEventListener('input', (e) => {
+      K.sawInput = true;
+      if (e.inputType === 'historyUndo') { K.undoCount = Math.max(0, K.undoCount - 1); K.redoCount++; }
+      else if (e.inputType === 'historyRedo') { K.redoCount = Math.max(0, K.redoCount - 1); K.undoCount++; }
+      else { K.undoCount++; K.redoCount = 0; }
+      K.dirty = true;
+      K.notify();
+    });
     document.addEventListener('keyup', K.notify);
     document.addEventListener('mouseup', K.notify);
     document.addEventListener('mousedown', (ev) => {
