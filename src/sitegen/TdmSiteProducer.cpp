@@ -9,6 +9,7 @@
 #include "TPageCodec.h"
 #include "TTallyshop_2.h"
 #include "TdmTables.h"
+#include "cart/TSiteCartProducer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,8 +23,9 @@ using kelvo::TableRecord;
 namespace {
 
 
+// Every run starts with the store's cart pages; tests may set another factory, or none.
 TCartProducerFactory &FactoryStore() {
-  static TCartProducerFactory factory;
+  static TCartProducerFactory factory = MakeSiteCartProducer;
   return factory;
 }
 
