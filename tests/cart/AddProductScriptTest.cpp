@@ -226,9 +226,9 @@ TEST_F(AddProductScript, CartPageColumnsAndInternationalAmounts) {
 
 TEST_F(AddProductScript, CartPageEmptyEscapedAndCustomFields) {
   run("var h = cartPage()");
-  EXPECT_TRUE(run("h.indexOf('<td colspan=\"6\"><font face=\"Verdana, Arial\" size=\"2\" color=\"#000000\">no products in the shopping cart') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('<td colspan=\"7\"><font face=\"Verdana, Arial\" size=\"2\" color=\"#000000\">no products in the shopping cart') >= 0").toBool());
   EXPECT_EQ(text("field(h, 'ProductCount')"), "0");
-  run("add('1', 'A&B', '<b>Tom\\'s "Pizza"</b>', '9.00', [['Size', 'L'], ['Note', 'a<b>']])");
+  run("add('1', 'A&B', '<b>Tom\\'s \"Pizza\"</b>', '9.00', [['Size', 'L'], ['Note', 'a<b>']])");
   run("h = cartPage()");
   EXPECT_EQ(text("field(h, 'prodname0')"), "&lt;b&gt;Tom&#39;s &quot;Pizza&quot;&lt;/b&gt;");
   EXPECT_EQ(text("field(h, 'prodcode0')"), "A&amp;B");

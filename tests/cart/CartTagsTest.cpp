@@ -6,11 +6,12 @@
 #include "RegistryStore.h"
 #include "TPageCodec.h"
 #include "TSampleCatalogue.h"
-#include "TSiteCartProducer.h"
+#include "cart/TSiteCartProducer.h"
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
 #include "TdmTables.h"
 #include "TestEnvironment.h"
+#include "../sitegen/QtPrinters.h"
 #include "net/THostingServer.h"
 
 #include <QFile>

@@ -9,11 +9,13 @@
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
 #include "TdmTables.h"
+#include "table/TableFilter.h"
 #include "net/THostingServer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <optional>
 
 using kelvo::TableRecord;
 
@@ -34,15 +36,15 @@ QString CartText(const QString &text) {
 
 QString Bool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
-// The "currency.db" row of the store's currency, or an empty record.
-TableRecord CurrencyRow(TdmSiteProducer &producer) {
+// The "currency.db" row of the store's currency, if there is one.
+std::optional<TableRecord> CurrencyRow(TdmSiteProducer &producer) {
   kelvo::Table *t = producer.Tables().tblCurrencies;
-  if (!t || !t->Active()) return {};
-  const qint64 id = producer.Store().CompanyInfo()->CurrencyUnit();
-  for (const TableRecord &rec : t->ReadAll())
-    if (!rec.Value(QStringLiteral("CurrencyID")).isNull() && rec.Value(QStringLiteral("CurrencyID")).toLongLong() == id)
-      return rec;
-  return {};
+  if (!t || !t->Active()) return std::nullopt;
+  // Read from the file (the table's rows may have been loaded before the reference rows were written).
+  const QList<TableRecord> rows = t->Query(
+      kelvo::TableFilter::Equals(QStringLiteral("CurrencyID"), producer.Store().CompanyInfo()->CurrencyUnit()), {});
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.first();
 }
 
 enum class CartTag {
@@ -147,17 +149,16 @@ void TSiteCartProducer::ppCartHTMLTag(TdmSiteProducer &producer, const QString &
   case CartTag::ShowTaxAmount: out = Bool(checkout.TaxAmount()); break;
   case CartTag::ShowTaxPercent: out = Bool(checkout.TaxPercent()); break;
   case CartTag::CurrencySymbol: {
-    const TableRecord row = CurrencyRow(producer);
-    out = CartText(row.Value(QStringLiteral("Symbol")).toString());
+    if (const auto row = CurrencyRow(producer)) out = CartText(row->Value(QStringLiteral("Symbol")).toString());
     break;
   }
   case CartTag::CountryCurrency: {
-    const TableRecord row = CurrencyRow(producer);
-    if (row.Value(QStringLiteral("CurrencyID")).isNull()) break;
-    const QString abbreviation = row.Value(QStringLiteral("Abbreviation")).toString();
-    const QString symbol = row.Value(QStringLiteral("Symbol")).toString();
+    const auto row = CurrencyRow(producer);
+    if (!row) break;
+    const QString abbreviation = row->Value(QStringLiteral("Abbreviation")).toString();
+    const QString symbol = row->Value(QStringLiteral("Symbol")).toString();
     const QString second = abbreviation.isEmpty() || symbol.isEmpty() ? abbreviation + symbol : abbreviation + u' ' + symbol;
-    out = CartText(tr("All prices are in") + QStringLiteral(" %1 (%2)").arg(row.Value(QStringLiteral("Name")).toString(), second));
+    out = CartText(tr("All prices are in") + QStringLiteral(" %1 (%2)").arg(row->Value(QStringLiteral("Name")).toString(), second));
     break;
   }
   case CartTag::Version: out = CartText(kelvo::net::VersionText()); break;
@@ -181,6 +182,7 @@ void TSiteCartProducer::ppCartHTMLTag(TdmSiteProducer &producer, const QString &
   }
   case CartTag::FixedText:
     out = CartText(tr(it->text));
+    if (tagName == u"DomesticPrice" || tagName == u"InternationalPrice") out += QStringLiteral("&nbsp;");
     if (tagName == u"ProductName" || tagName == u"ProductID" || tagName == u"TaxAmount")
       out.replace(QStringLiteral("%s"), QStringLiteral("<br>"));
     break;
