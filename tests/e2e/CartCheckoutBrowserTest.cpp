@@ -10,6 +10,7 @@
 #include "TdmSiteProducer.h"
 #include "TestEnvironment.h"
 #include "support/DevToolsClient.h"
+#include "../sitegen/QtPrinters.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
