@@ -124,6 +124,12 @@ TEST_F(AddProductScript, SeparatorsInNamesAndEmptyCodesKeepTheCartWhole) {
   EXPECT_EQ(text("summary()"), "1xP;1:Salt | Pepper; large, 5x:No code A, 3x:No code B");
   EXPECT_EQ(run("readCart().length").toInt(), 3);
   EXPECT_EQ(text("readCart()[0][3]"), "2.00");
+  // A "+" in a name or code is the page's own text, not a form-encoded blank.
+  run("add('1', 'C++', 'C++ Primer', '5.00')");
+  EXPECT_EQ(text("readCart()[3][1] + '|' + readCart()[3][2]"), "C++|C++ Primer");
+  run("add('2', 'C++', 'C++ Primer', '5.00')");
+  EXPECT_EQ(run("readCart().length").toInt(), 4);
+  run("readCart().length == 4 && writeCart(readCart().slice(0, 3))");
   // Non-ASCII names survive the cookie.
   run(QString::fromUtf8("add('1', 'Z', '\xE7\xB6\xA0\xE8\x8C\xB6', '1.00')"));
   EXPECT_EQ(text("readCart()[3][2]"), QString::fromUtf8("\xE7\xB6\xA0\xE8\x8C\xB6"));

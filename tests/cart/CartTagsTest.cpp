@@ -237,6 +237,8 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
   cat->AddTax(QStringLiteral("GST"), 10, 0);
   const int c = cat->AddCategory(QStringLiteral("Tea"));
   cat->AddProduct(c, QStringLiteral("Green \"Tea\""), QStringLiteral("T1"), 12.5, true, QStringLiteral("GST"));
+  cat->AddTax(QStringLiteral("Sales"), 12.5, 8.25);
+  cat->AddProduct(c, QStringLiteral("Cup"), QStringLiteral("C1"), 4, true, QStringLiteral("Sales"));
   cat->AddPage(QStringLiteral("Show Cart"), QStringLiteral("viewcart.htm"));
   TdmSiteProducer run(cat->Tables(), cat->Store(), folder);
   ASSERT_TRUE(run.GenerateSite(true));
@@ -263,6 +265,9 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
   EXPECT_TRUE(list.contains(QStringLiteral("onSubmit=\"return addProductToCart(this)\"")));
   EXPECT_TRUE(list.contains(QStringLiteral("<input type=\"hidden\" name=\"dtax\" value=\"0.10\">")));
   EXPECT_TRUE(list.contains(QStringLiteral("<input type=\"hidden\" name=\"pdp\" value=\"12.50\">")));
+  // Tax rates keep the decimals they need.
+  EXPECT_TRUE(list.contains(QStringLiteral("<input type=\"hidden\" name=\"dtax\" value=\"0.125\">")));
+  EXPECT_TRUE(list.contains(QStringLiteral("<input type=\"hidden\" name=\"itax\" value=\"0.0825\">")));
 }
 
 TEST_F(CartTags, ASPCartSiteHasNoCartScripts) {
