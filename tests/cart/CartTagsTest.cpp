@@ -6,6 +6,7 @@
 #include "RegistryStore.h"
 #include "TPageCodec.h"
 #include "TSampleCatalogue.h"
+#include "language/TTranslationLoader.h"
 #include "cart/TSiteCartProducer.h"
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
@@ -281,4 +282,17 @@ TEST_F(CartTags, ASPCartSiteHasNoCartScripts) {
   const QString page = TPageCodec::ReadTemplateFile(site + "viewcart.asp");
   EXPECT_TRUE(page.contains(QStringLiteral("Session(\"ProductCount\") = ProductCount")));
   EXPECT_FALSE(page.contains(QStringLiteral("viewcart.js")));
+}
+
+TEST_F(CartTags, TextsFollowTheLanguage) {
+  ASSERT_TRUE(TTranslationLoader::Apply(1028));
+  const QString contents = Tag("ShoppingCartContents");
+  const QString name = Tag("ProductName");
+  const QString instructions = Tag("ShoppingCartInstructions");
+  TTranslationLoader::Apply(1033);
+  EXPECT_EQ(contents, QString::fromUtf8("購物車內容"));
+  EXPECT_EQ(name, QString::fromUtf8("產品<br>名稱"));
+  EXPECT_TRUE(instructions.contains(QStringLiteral("<a href=index.htm target=_top onClick='parent.history.back()'>")));
+  EXPECT_FALSE(instructions.contains(QStringLiteral("%s")));
+  EXPECT_EQ(Tag("ShoppingCartContents"), "Shopping Cart Contents");
 }
