@@ -261,6 +261,7 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
                            "<input type=\"submit\" value=\"Proceed to check out &gt;&gt;\">"})
     EXPECT_TRUE(cart.contains(QString::fromUtf8(part))) << part;
   EXPECT_FALSE(cart.contains(QStringLiteral("<#")));
+  EXPECT_TRUE(cart.startsWith(QStringLiteral("<html>")));
   // The product pages send the form to the cart page through the cart script.
   const QString list = TPageCodec::ReadTemplateFile(site + QStringLiteral("prod%1.htm").arg(c));
   EXPECT_TRUE(list.contains(QStringLiteral("onSubmit=\"return addProductToCart(this)\"")));
@@ -280,6 +281,7 @@ TEST_F(CartTags, ASPCartSiteHasNoCartScripts) {
   EXPECT_TRUE(QFile::exists(site + "viewcart.asp"));
   EXPECT_FALSE(QFile::exists(site + "viewcart.js"));
   const QString page = TPageCodec::ReadTemplateFile(site + "viewcart.asp");
+  EXPECT_TRUE(page.startsWith(QStringLiteral("<%@ Language=VBScript CODEPAGE=950 %><html>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Session(\"ProductCount\") = ProductCount")));
   EXPECT_FALSE(page.contains(QStringLiteral("viewcart.js")));
 }
