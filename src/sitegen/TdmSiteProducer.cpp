@@ -9,6 +9,7 @@
 #include "TPageCodec.h"
 #include "TTallyshop_2.h"
 #include "TdmTables.h"
+#include "cart/TSiteCartProducer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,8 +23,9 @@ using kelvo::TableRecord;
 namespace {
 
 
+// Every run starts with the store's cart pages; tests may set another factory, or none.
 TCartProducerFactory &FactoryStore() {
-  static TCartProducerFactory factory;
+  static TCartProducerFactory factory = MakeSiteCartProducer;
   return factory;
 }
 
@@ -358,6 +360,12 @@ QString TdmSiteProducer::CommonProductTags() {
   QString taxName;
   CurrentTax(dom, intl, taxName);
   // The cart scripts compute with these values, so numbers always use "." as decimal separator.
+  // Tax rates are fractions with as many decimals as they need (12.5 % is "0.125", not "0.13").
+  const auto rate = [](double percent) {
+    QString text = QString::number(percent / 100, 'f', 6);
+    while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3) text.chop(1);
+    return text;
+  };
   const QList<QPair<QString, QString>> fields{
       {QStringLiteral("pid"), ProductText("ProductCode")},
       {QStringLiteral("pde"), ProductText("ProductName")},
@@ -367,8 +375,8 @@ QString TdmSiteProducer::CommonProductTags() {
       {QStringLiteral("fpi3"), ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
       {QStringLiteral("mid"), m_store.CompanyInfo()->RegistrationID()},
       {QStringLiteral("puw"), ScriptNumber(ProductNumber("PerUnitWeight"))},
-      {QStringLiteral("dtax"), ScriptNumber(dom / 100)},
-      {QStringLiteral("itax"), ScriptNumber(intl / 100)},
+      {QStringLiteral("dtax"), rate(dom)},
+      {QStringLiteral("itax"), rate(intl)},
       {QStringLiteral("pdpxtax"), ScriptNumber(ProductNumber("CostExTax"))},
   };
   QStringList lines;

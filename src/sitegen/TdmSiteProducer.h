@@ -114,8 +114,10 @@ public:
   // Pages written so far in this run (for the progress display and the benchmark).
   int PagesWritten() const { return m_pagesWritten; }
 
-private:
+  // Shows a message through the run's progress object (or the tables module's message hook).
   void Message(kelvo::MessageKind kind, const QString &text);
+
+private:
   bool Step(const QString &label);
   void LoadPreserved();
   void GiveTreesTheirLook();

@@ -6,107 +6,19 @@
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
 #include "TestEnvironment.h"
+#include "support/DevToolsClient.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
-#include <QTimer>
-#include <QWebSocket>
 #include <gtest/gtest.h>
 
-namespace {
-
-int FreePort() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
-
-// A DevTools protocol client over one browser connection, with one attached page session.
-class DevTools {
-public:
-  bool Connect(const QString &url) {
-    QEventLoop loop;
-    QObject::connect(&m_ws, &QWebSocket::connected, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    QObject::connect(&m_ws, &QWebSocket::textMessageReceived, [this](const QString &text) { OnMessage(text); });
-    m_ws.open(QUrl(url));
-    loop.exec();
-    return m_ws.state() == QAbstractSocket::ConnectedState;
-  }
-  QJsonObject Send(const QString &method, const QJsonObject &params = {}, bool page = true) {
-    const int id = ++m_nextId;
-    QJsonObject msg{{"id", id}, {"method", method}, {"params", params}};
-    if (page && !m_session.isEmpty()) msg.insert("sessionId", m_session);
-    m_ws.sendTextMessage(QString::fromUtf8(QJsonDocument(msg).toJson(QJsonDocument::Compact)));
-    QDeadlineTimer deadline(15000);
-    while (!m_replies.contains(id) && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return m_replies.take(id);
-  }
-  void Attach(const QString &sessionId) { m_session = sessionId; }
-  // Evaluates an expression in the page (awaiting promises) and returns its value.
-  QJsonValue Eval(const QString &expression) {
-    const QJsonObject r = Send("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}});
-    return r.value("result").toObject().value("result").toObject().value("value");
-  }
-  // Polls an expression until it is true (bounded).
-  bool WaitFor(const QString &expression, int ms = 15000) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-      if (Eval(expression).toBool()) return true;
-      QThread::msleep(100);
-      QCoreApplication::processEvents();
-    }
-    return false;
-  }
-  QStringList errors;
-
-private:
-  void OnMessage(const QString &text) {
-    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (o.contains("id")) {
-      m_replies.insert(o.value("id").toInt(), o);
-      return;
-    }
-    const QString method = o.value("method").toString();
-    const QJsonObject params = o.value("params").toObject();
-    if (method == "Runtime.exceptionThrown")
-      errors << params.value("exceptionDetails").toObject().value("exception").toObject().value("description").toString() +
-                    params.value("exceptionDetails").toObject().value("text").toString();
-    if (method == "Runtime.consoleAPICalled" && params.value("type").toString() == "error")
-      errors << QString::fromUtf8(QJsonDocument(params.value("args").toArray()).toJson(QJsonDocument::Compact));
-  }
-  QWebSocket m_ws;
-  int m_nextId = 0;
-  QHash<int, QJsonObject> m_replies;
-  QString m_session;
-};
-
-// Starts a process and stops it when the test ends.
-struct Peer {
-  QProcess process;
-  ~Peer() {
-    if (process.state() != QProcess::NotRunning) {
-      process.terminate();
-      if (!process.waitForFinished(5000)) process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-};
-
-} // namespace
+using kelvo::test::DevTools;
+using kelvo::test::FreePort;
+using kelvo::test::HeadlessChromium;
+using kelvo::test::Peer;
 
 TEST(SiteInBrowser, FramesTreeAndProductPages) {
-  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-  if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+  if (HeadlessChromium::Executable().isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
 
   // The demo-like catalogue: Food (closed) holding Pizza (25 products, 10 per page) and Pasta; Drinks.
   const QString folder = AddPathSeparator(kelvo::test::MakeTempFolder(QStringLiteral("e")));
@@ -132,43 +44,12 @@ TEST(SiteInBrowser, FramesTreeAndProductPages) {
 
   Peer server;
   const int port = FreePort();
-  server.process.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port), QStringLiteral("--bind"),
-                        QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), site});
-  ASSERT_TRUE(server.process.waitForStarted(10000));
+  ASSERT_TRUE(kelvo::test::StartStaticServer(server, site, port));
 
-  Peer browser;
-  const QString profile = kelvo::test::MakeTempFolder(QStringLiteral("chromium-profile"));
-  browser.process.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                                   QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
-                                   QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                                   QStringLiteral("--disable-sync"), QStringLiteral("--remote-debugging-address=127.0.0.1"),
-                                   QStringLiteral("--remote-debugging-port=0"), QStringLiteral("--user-data-dir=") + profile,
-                                   QStringLiteral("about:blank")});
-  ASSERT_TRUE(browser.process.waitForStarted(20000));
-  QString wsUrl;
-  QByteArray log;
-  QDeadlineTimer deadline(30000);
-  const QRegularExpression wsRe(QStringLiteral("DevTools listening on (ws://\\S+)"));
-  while (wsUrl.isEmpty() && !deadline.hasExpired()) {
-    browser.process.waitForReadyRead(200);
-    log += browser.process.readAllStandardError();
-    const auto m = wsRe.match(QString::fromUtf8(log));
-    if (m.hasMatch()) wsUrl = m.captured(1);
-  }
-  ASSERT_FALSE(wsUrl.isEmpty()) << log.toStdString();
-
-  DevTools dt;
-  ASSERT_TRUE(dt.Connect(wsUrl));
-  const QString targetId = dt.Send("Target.createTarget", {{"url", "about:blank"}}, false)
-                               .value("result").toObject().value("targetId").toString();
-  ASSERT_FALSE(targetId.isEmpty());
-  const QString session = dt.Send("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, false)
-                              .value("result").toObject().value("sessionId").toString();
-  ASSERT_FALSE(session.isEmpty());
-  dt.Attach(session);
-  dt.Send("Runtime.enable");
-  dt.Send("Page.enable");
+  HeadlessChromium browser;
+  QString error;
+  ASSERT_TRUE(browser.Start(&error)) << error.toStdString();
+  DevTools &dt = browser.devTools;
   const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
   // The server may need a moment before it answers.
   for (int i = 0; i < 50; ++i) {
@@ -221,5 +102,4 @@ TEST(SiteInBrowser, FramesTreeAndProductPages) {
   QThread::msleep(300);
   QCoreApplication::processEvents();
   EXPECT_TRUE(dt.errors.isEmpty()) << dt.errors.join("\n").toStdString();
-  dt.Send("Browser.close", {}, false);
 }

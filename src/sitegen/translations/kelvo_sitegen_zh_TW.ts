@@ -249,4 +249,122 @@ Please ensure that the path is correct.</source>
         <translation>產生產品網頁</translation>
     </message>
 </context>
+<context>
+    <name>TSiteCartProducer</name>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>All prices are in</source>
+        <translation>所有價格的幣別為</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Shopping Cart Contents</source>
+        <translation>購物車內容</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Listed below is the contents of your shopping cart. %s To process your order, click the %s Proceed to check out %s button or %s Click here %s to continue shopping. You can remove a product simply by entering zero (0) for quantity.</source>
+        <translation>以下是您購物車中的內容。%s 若要處理您的訂單，請按 %s 前往結帳 %s 按鈕，或 %s 按這裡 %s 繼續購物。只要將數量輸入為零 (0)，即可移除產品。</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Product%sName</source>
+        <translation>產品%s名稱</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Product%sID</source>
+        <translation>產品%s編號</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Tax %s Amount</source>
+        <translation>稅 %s 金額</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Domestic</source>
+        <translation>國內</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>International</source>
+        <translation>國際</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Sub-Total</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>inc. tax</source>
+        <translation>含稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>exc. tax</source>
+        <translation>未稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Freight charges not included</source>
+        <translation>不含運費</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Recalculate Sub Total</source>
+        <translation>重新計算小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Proceed to check out</source>
+        <translation>前往結帳</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>no products in the shopping cart</source>
+        <translation>購物車中沒有產品</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic order sub-total. It excludes freight and any promotional discounts. It applies to purchases within</source>
+        <translation>這是國內訂單小計，不含運費及任何促銷折扣，適用於以下地區內的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international order sub-total. It excludes freight and any promotional discounts. It applies to purchases outside of</source>
+        <translation>這是國際訂單小計，不含運費及任何促銷折扣，適用於以下地區以外的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic tax rate. It will be applied when your order is delivered within</source>
+        <translation>這是國內稅率，當您的訂單送達以下地區內時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international tax rate. It will be applied when your order is delivered outside of</source>
+        <translation>這是國際稅率，當您的訂單送達以下地區以外時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within</source>
+        <translation>這是國內含稅價格，即訂單送達以下地區內時每單位收取的價格：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of</source>
+        <translation>這是國際含稅價格，即訂單送達以下地區以外時每單位收取的價格：</translation>
+    </message>
+</context>
 </TS>

@@ -162,6 +162,19 @@ void TSampleCatalogue::AddPage(const QString &name, const QString &url, bool but
   t.Post();
 }
 
+void TSampleCatalogue::AddCurrency(int id, const QString &name, const QString &symbol, const QString &abbreviation) {
+  Table t(TdmTables::ReferenceSchemas()[0]);
+  t.SetFileName(m_folder + QStringLiteral("wwwDB/currency.db"));
+  t.Open();
+  t.Append();
+  t.SetValue(QStringLiteral("CurrencyID"), id);
+  t.SetValue(QStringLiteral("Name"), name);
+  t.SetValue(QStringLiteral("Symbol"), symbol);
+  t.SetValue(QStringLiteral("Abbreviation"), abbreviation);
+  t.Post();
+  t.Close();
+}
+
 void TSampleCatalogue::AddCountry(int id, int lcid, const QString &name) {
   // The tables module reads reference tables only; the fixture writes the catalogue's own copy.
   Table t(TdmTables::ReferenceSchemas()[1]);

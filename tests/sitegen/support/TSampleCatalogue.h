@@ -36,6 +36,8 @@ public:
   void AddTax(const QString &name, double dom, double intl);
   void AddPage(const QString &name, const QString &url, bool buttonItem = true, bool enabled = true, int target = 0);
   void AddCountry(int id, int lcid, const QString &name);
+  // A row of the catalogue's own currency table.
+  void AddCurrency(int id, const QString &name, const QString &symbol, const QString &abbreviation);
   void Preserve(const QString &fileName);
   // Writes a file into the catalogue folder.
   void WriteFile(const QString &relativeName, const QByteArray &data);
