@@ -1,5 +1,5 @@
 // Markup made by the dialogs, and colour texts.
-#include "HtmlColor.h"
+#include "MarkupText.h"
 #include "THTMLImage.h"
 #include "TTableParams.h"
 

@@ -1,6 +1,6 @@
 #include "THTMLImage.h"
 
-#include "HtmlColor.h"
+#include "MarkupText.h"
 
 namespace kelvo::pageeditor {
 

@@ -1,6 +1,6 @@
 #include "TTableParams.h"
 
-#include "HtmlColor.h"
+#include "MarkupText.h"
 
 namespace kelvo::pageeditor {
 

@@ -1,6 +1,6 @@
 #include "TColorBox.h"
 
-#include "HtmlColor.h"
+#include "MarkupText.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "TfrmMain.h"
 
-#include "HtmlColor.h"
+#include "MarkupText.h"
 #include "TDHTMLEdit.h"
 #include "THTMLImage.h"
 #include "TfrmAbout.h"

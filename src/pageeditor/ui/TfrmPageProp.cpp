@@ -1,6 +1,6 @@
 #include "TfrmPageProp.h"
 
-#include "HtmlColor.h"
+#include "MarkupText.h"
 #include "TColorBox.h"
 #include "THTMLImage.h"
 
