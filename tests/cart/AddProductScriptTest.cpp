@@ -21,6 +21,32 @@ var document = {
   }
 };
 var window = { location: { href: "" } };
+var navigator = { appName: "Netscape" };
+var written = [];
+document.write = function (text) { written.push(text); };
+// The cart page's settings as the page gives them (names as the cart tags produce them).
+function settings(extra) {
+  var s = { acceptInternational: false, showExTax: true, showIncTax: true, showTaxAmount: false, showTaxPercent: true,
+            titleColor: "000080", titleFontColor: "ffffff", cellColor: "c0c0c0", cellFontColor: "000000",
+            merchantID: "1001", version: "tallybrisk*4.2*1028", country: "Australia", currencySymbol: "\u20ac",
+            currencyPlacement: 0, decimalSeparator: ".", thousandSeparator: ",", currencyDecimals: 2,
+            texts: { shoppingCartContents: "Shopping Cart Contents", shoppingCartInstructions: "Listed below",
+                     countryCurrency: "All prices are in Euro", quantity: "Quantity", productName: "Product<br>Name",
+                     productID: "Product<br>ID", price: "Price", taxAmount: "Tax <br> Amount", domestic: "Domestic",
+                     international: "International", subTotal: "Sub-Total", inctax: "inc. tax", exctax: "exc. tax",
+                     freightChargesNotIncluded: "Freight charges not included", recalculateSubTotal: "Recalculate Sub Total",
+                     noProductsInShoppingCart: "no products in the shopping cart", domesticOrderSubTotal: "DOS",
+                     internationalOrderSubTotal: "IOS", domesticTaxRate: "DTR", internationalTaxRate: "ITR",
+                     domesticPrice: "DP", internationalPrice: "IP" } };
+  for (var k in extra || {}) s[k] = extra[k];
+  return s;
+}
+function cartPage(extra, ie) { return cartPageHtml(settings(extra), readCart(), !!ie); }
+// The value of a named field of the page.
+function field(html, name) {
+  var m = new RegExp('name="' + name + '"[^>]*value="([^"]*)"').exec(html);
+  return m ? m[1] : null;
+}
 var alerts = [];
 function alert(text) { alerts.push(text); }
 function productForm(qty, code, name, price, custom) {
@@ -51,6 +77,9 @@ protected:
     QFile f(kelvo::test::SourceDir() + "/data/Themes/_Common/javascript/addproduct.js");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     check(js_.evaluate(QString::fromUtf8(f.readAll()), "addproduct.js"));
+    QFile page(kelvo::test::SourceDir() + "/data/Themes/_Common/javascript/viewcart.js");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    check(js_.evaluate(QString::fromUtf8(page.readAll()), "viewcart.js"));
     check(js_.evaluate(kBrowser, "browser.js"));
   }
   QJSValue run(const QString &code) { return check(js_.evaluate(code)); }
@@ -95,6 +124,12 @@ TEST_F(AddProductScript, SeparatorsInNamesAndEmptyCodesKeepTheCartWhole) {
   EXPECT_EQ(text("summary()"), "1xP;1:Salt | Pepper; large, 5x:No code A, 3x:No code B");
   EXPECT_EQ(run("readCart().length").toInt(), 3);
   EXPECT_EQ(text("readCart()[0][3]"), "2.00");
+  // A "+" in a name or code is the page's own text, not a form-encoded blank.
+  run("add('1', 'C++', 'C++ Primer', '5.00')");
+  EXPECT_EQ(text("readCart()[3][1] + '|' + readCart()[3][2]"), "C++|C++ Primer");
+  run("add('2', 'C++', 'C++ Primer', '5.00')");
+  EXPECT_EQ(run("readCart().length").toInt(), 4);
+  run("readCart().length == 4 && writeCart(readCart().slice(0, 3))");
   // Non-ASCII names survive the cookie.
   run(QString::fromUtf8("add('1', 'Z', '\xE7\xB6\xA0\xE8\x8C\xB6', '1.00')"));
   EXPECT_EQ(text("readCart()[3][2]"), QString::fromUtf8("\xE7\xB6\xA0\xE8\x8C\xB6"));
@@ -142,3 +177,86 @@ TEST_F(AddProductScript, ChangeProdAndHelpers) {
 }
 
 } // namespace
+
+TEST_F(AddProductScript, CartPageLinesTotalsAndCheckoutFields) {
+  run("add('2', 'T1', 'Green Tea', '10.00'); add('1', 'C1', 'Cup', '4.50'); add('0', 'X', 'Gone', '1.00')");
+  run("add('3', 'T1', 'Green Tea', '10.00')"); // replaces the quantity
+  run("var h = cartPage()");
+  // A line of quantity 0 is left out; the others are lines 0 and 1 with their cookie positions.
+  EXPECT_EQ(text("field(h, 'ProductCount')"), "2");
+  EXPECT_EQ(text("field(h, 'quantity0')"), "3");
+  EXPECT_TRUE(run("h.indexOf('onChange=\"changeProd(0, this)\"') >= 0 && h.indexOf('onChange=\"changeProd(1, this)\"') >= 0").toBool());
+  EXPECT_EQ(text("field(h, 'quantity2')"), "null");
+  EXPECT_TRUE(run("h.indexOf('Gone') < 0").toBool());
+  struct Case {
+    const char *field;
+    const char *value;
+  } fields[] = {{"prodname0", "Green Tea"}, {"prodcode0", "T1"}, {"unitprice0", "10.00"}, {"unitpriceextax0", "10.00"},
+                {"domestictax0", "0.10"}, {"internationaltax0", "0.00"}, {"localdelivery0", "1.00"},
+                {"interstatedelivery0", "2.00"}, {"internationaldelivery0", "3.00"}, {"prodweight0", "0.50"},
+                {"customfields0", ""}, {"prodname1", "Cup"}, {"quantity1", "1"}, {"MerchantID", "1001"},
+                {"Version", "tallybrisk*4.2*1028"}};
+  for (const Case &c : fields) EXPECT_EQ(text(QString("field(h, '%1')").arg(c.field)), c.value) << c.field;
+  // Prices, tax as a percentage, price with tax, sub-totals and the total, all with the store's symbol.
+  for (const char *shown : {"\u20ac10.00", "(10.00%)", "\u20ac11.00", "\u20ac33.00", "\u20ac4.95", "\u20ac37.95"})
+    EXPECT_TRUE(run(QString("h.indexOf('%1') >= 0").arg(shown)).toBool()) << shown;
+  EXPECT_TRUE(run("/id=\"carttotal\"[^]*\u20ac37.95/.test(h)").toBool());
+  EXPECT_TRUE(run("h.indexOf('$') < 0").toBool()); // no literal dollar in place of the store's symbol
+  // The recalculation link only reloads the page.
+  EXPECT_TRUE(run("h.indexOf('<a href=\"viewcart.htm\">Recalculate Sub Total</a>') >= 0").toBool());
+  // writeCartPage writes the same page.
+  run("writeCartPage(settings())");
+  EXPECT_EQ(text("written[0] == h"), "true");
+}
+
+TEST_F(AddProductScript, CartPageColumnsAndInternationalAmounts) {
+  run("add('2', 'T1', 'Green Tea', '10.00')");
+  // Every optional column off: four columns, and no cell that would span zero columns.
+  run("var h = cartPage({ showExTax: false, showIncTax: false, showTaxPercent: false })");
+  EXPECT_TRUE(run("h.indexOf('colspan=\"0\"') < 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('colspan=\"4\"') >= 0").toBool());
+  EXPECT_EQ(run("(h.match(/<tr bgcolor=\"#000080\">[^]*?<\\/tr>/)[0].match(/<td/g) || []).length").toInt(), 4);
+  // With international orders every money cell holds the domestic and the international amount.
+  run("h = cartPage({ acceptInternational: true, showTaxAmount: true })");
+  EXPECT_TRUE(run("h.indexOf('(Domestic)<br>(International)') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('\u20ac22.00<br>\u20ac20.00') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('\u20ac1.00 (10.00%)<br>\u20ac0.00 (0.00%)') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('Domestic Sub-Total<br>International Sub-Total') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('colspan=\"3\" align=\"right\"><font face=\"Verdana, Arial\" size=\"2\">Domestic') >= 0").toBool());
+  // Explanations only for Internet Explorer.
+  EXPECT_TRUE(run("h.indexOf('cartexplain') < 0").toBool());
+  run("h = cartPage({ acceptInternational: true }, true)");
+  EXPECT_TRUE(run("h.indexOf('<div id=\"cartexplain5\"') >= 0 && h.indexOf('showExplanation(event, \\'cartexplain4\\')') >= 0").toBool());
+  EXPECT_TRUE(run("h.indexOf('IOS Australia') >= 0").toBool());
+}
+
+TEST_F(AddProductScript, CartPageEmptyEscapedAndCustomFields) {
+  run("var h = cartPage()");
+  EXPECT_TRUE(run("h.indexOf('<td colspan=\"7\"><font face=\"Verdana, Arial\" size=\"2\" color=\"#000000\">no products in the shopping cart') >= 0").toBool());
+  EXPECT_EQ(text("field(h, 'ProductCount')"), "0");
+  run("add('1', 'A&B', '<b>Tom\\'s \"Pizza\"</b>', '9.00', [['Size', 'L'], ['Note', 'a<b>']])");
+  run("h = cartPage()");
+  EXPECT_EQ(text("field(h, 'prodname0')"), "&lt;b&gt;Tom&#39;s &quot;Pizza&quot;&lt;/b&gt;");
+  EXPECT_EQ(text("field(h, 'prodcode0')"), "A&amp;B");
+  EXPECT_TRUE(run("h.indexOf('<b>Tom') < 0").toBool());
+  EXPECT_EQ(text("field(h, 'customfields0')"), "Size: L\nNote: a&lt;b&gt;");
+  EXPECT_TRUE(run("h.indexOf('<b>Size:</b>&nbsp;L') >= 0").toBool());
+}
+
+TEST_F(AddProductScript, CartMoneyUsesTheStoresFormat) {
+  struct Case {
+    const char *format;
+    double value;
+    const char *expected;
+  } cases[] = {
+      {"{}", 1234.5, "\u20ac1,234.50"},
+      {"{ currencyPlacement: 3, decimalSeparator: ',', thousandSeparator: '.' }", 1234567.891, "1.234.567,89 \u20ac"},
+      {"{ currencyPlacement: 1, thousandSeparator: '' }", 1234.5, "1234.50\u20ac"},
+      {"{ currencyPlacement: 2, currencySymbol: 'NT$', currencyDecimals: 0 }", 1234.5, "NT$ 1,235"},
+      {"{ currencySymbol: '' }", 0.005, "0.01"},
+      {"{}", -2.5, "-\u20ac2.50"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(text(QString("cartMoney(settings(%1), %2)").arg(c.format).arg(c.value, 0, 'g', 12)), QString(c.expected).replace("\\u20ac", QChar(0x20AC)))
+        << c.format;
+}

@@ -65,7 +65,15 @@ void TCatalogueSession::SetModified(bool modified) {
 
 bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fileName, int lcid) {
   if (!CloseCatalogue()) return false;
-  m_catalogueFolder = AddPathSeparator(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  const QString target = AddPathSeparator(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  // The template tables would replace those of a catalogue already kept in the folder.
+  if (HoldsCatalogue(target)) {
+    m_ui.ShowMessage(TMessageKind::Warning,
+                     tr("The folder '%1' already holds a catalogue. Please choose another folder.")
+                         .arg(QDir::toNativeSeparators(target)));
+    return false;
+  }
+  m_catalogueFolder = target;
   m_catalogueName = QFileInfo(fileName).completeBaseName();
   if (m_catalogueName.isEmpty()) m_catalogueName = fileName;
   m_store = std::make_unique<TTallyshop_2>();
@@ -91,6 +99,13 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
   if (m_store->Theme()->TreeLayout()) m_store->Theme()->TreeLayout()->SetTitle(tr("Product Catalogue"));
   emit CatalogueOpened();
   return SaveAllClick();
+}
+
+bool TCatalogueSession::HoldsCatalogue(const QString &folder) {
+  const QDir tables(AddPathSeparator(folder) + "wwwDB");
+  for (const QString &file : TdmTables::CatalogueFileNames())
+    if (tables.exists(file)) return true;
+  return false;
 }
 
 bool TCatalogueSession::OpenCatalogueFile(const QString &path) {

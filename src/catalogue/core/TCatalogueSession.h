@@ -38,7 +38,10 @@ public:
   // Creates a catalogue after the new-catalogue dialog: a new store in `lcid` with the first theme copied in,
   // the tables from the template, the starter pages, then "Save All". On failure the catalogue is closed,
   // the message shown, and false returned. The window runs its add-category command afterwards.
+  // A folder that already holds catalogue tables is refused, so no catalogue is ever overwritten.
   bool CreateCatalogue(const QString &folder, const QString &fileName, int lcid);
+  // Whether `folder` already holds the tables of a catalogue.
+  static bool HoldsCatalogue(const QString &folder);
 
   // Opens a catalogue file (closing the open one first, which may be cancelled). Shows the system's
   // messages on failure.

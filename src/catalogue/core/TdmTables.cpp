@@ -1,5 +1,7 @@
 #include "TdmTables.h"
 
+#include "ZipArchive.h"
+
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
 #include "RegistryStore.h"
@@ -13,7 +15,6 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
-#include <zip.h>
 
 using namespace kelvo;
 
@@ -232,6 +233,7 @@ TdmTables::TdmTables(QObject *parent) : QObject(parent) {
   tblProducts->SetOrder({"Seq"});
   tblAdditionalPages->SetOrder({"Seq"});
   tblImages->SetOrder({"ProductID", "ImageType", "FileName"});
+  for (Table *t : ReferenceTables()) t->SetReadOnly(true);
   ownTree_ = std::make_unique<TTableCategoryTree>(tblCategories);
   WireRules();
 }
@@ -686,54 +688,6 @@ QString TdmTables::TemplateArchivePassword() {
       .toString();
 }
 
-namespace {
-
-// Extracts the plain files of a password-protected zip archive into `folder` (entries with a path are
-// refused). Returns an empty text on success, otherwise the reason.
-QString ExtractArchive(const QString &archive, const QString &folder, const QString &password) {
-  int error = 0;
-  zip_t *za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-  if (!za) {
-    zip_error_t ze;
-    zip_error_init_with_code(&ze, error);
-    const QString reason = QString::fromUtf8(zip_error_strerror(&ze));
-    zip_error_fini(&ze);
-    return reason;
-  }
-  const QByteArray pw = password.toUtf8();
-  zip_set_default_password(za, pw.constData());
-  QString reason;
-  const zip_int64_t count = zip_get_num_entries(za, 0);
-  for (zip_int64_t i = 0; i < count && reason.isEmpty(); ++i) {
-    zip_stat_t st;
-    if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0) {
-      reason = QString::fromUtf8(zip_strerror(za));
-      break;
-    }
-    const QString name = QString::fromUtf8(st.name);
-    if (name.endsWith('/')) continue;
-    if (name.contains('/') || name.contains('\\') || name == "." || name == "..") {
-      reason = QCoreApplication::translate("TdmTables", "Unexpected entry '%1' in the archive").arg(name);
-      break;
-    }
-    zip_file_t *zf = zip_fopen_index(za, zip_uint64_t(i), 0);
-    if (!zf) {
-      reason = QString::fromUtf8(zip_strerror(za));
-      break;
-    }
-    QByteArray data;
-    char buffer[65536];
-    zip_int64_t n = 0;
-    while ((n = zip_fread(zf, buffer, sizeof buffer)) > 0) data.append(buffer, qsizetype(n));
-    if (n < 0) reason = QString::fromUtf8(zip_file_strerror(zf));
-    zip_fclose(zf);
-    if (reason.isEmpty() && !kelvo::WriteFileAtomically(folder + name, data, &reason)) break;
-  }
-  zip_close(za);
-  return reason;
-}
-
-} // namespace
 
 bool TdmTables::CreateCatalogueTables(const QString &catalogueFolder) {
   const QString archive = kelvo::ProgramFolder() + "newdb.dat";
@@ -745,7 +699,7 @@ bool TdmTables::CreateCatalogueTables(const QString &catalogueFolder) {
   const QString tables = folder + "wwwDB/";
   if (!QDir().mkpath(tables))
     throw TableError(TableErrorCode::General, tr("Cannot create the folder '%1'").arg(tables));
-  const QString reason = ExtractArchive(archive, tables, TemplateArchivePassword());
+  const QString reason = kelvo::ExtractZipArchive(archive, tables, TemplateArchivePassword());
   if (!reason.isEmpty())
     throw TableError(TableErrorCode::General, tr("The data file '%1' could not be read: %2").arg(archive, reason));
   OpenTables(tables);

@@ -15,7 +15,6 @@ namespace kelvo {
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("kelvo::Table", text); }
 
 // A cached statement in use: reset and unbound when the scope ends.
 class StmtUse {
@@ -103,14 +102,14 @@ TableRecord::TableRecord(const TableSchema *schema) : schema_(schema), values_(s
 QVariant TableRecord::Value(const QString &field) const {
   const int i = schema_ ? schema_->FieldIndex(field) : -1;
   if (i < 0)
-    throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(field));
+    throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(field));
   return values_.value(i);
 }
 
 void TableRecord::SetValue(const QString &field, const QVariant &value) {
   const int i = schema_ ? schema_->FieldIndex(field) : -1;
   if (i < 0)
-    throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(field));
+    throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(field));
   SetValue(i, value);
 }
 
@@ -181,7 +180,7 @@ Table::~Table() {
 
 void Table::SetFileName(const QString &path) {
   if (Active())
-    throw TableError(TableErrorCode::WrongState, Tr("Cannot perform this operation on an open dataset"));
+    throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("kelvo::Table", "Cannot perform this operation on an open dataset"));
   fileName_ = path;
 }
 
@@ -198,12 +197,12 @@ TableError Table::ErrorFromSqlite(int rc) const {
   case SQLITE_BUSY:
   case SQLITE_LOCKED:
     return TableError(TableErrorCode::Locked,
-                      Tr("The table '%1' is locked by another program: %2").arg(TableNameForFile(fileName_), text));
+                      QCoreApplication::translate("kelvo::Table", "The table '%1' is locked by another program: %2").arg(TableNameForFile(fileName_), text));
   case SQLITE_CONSTRAINT:
     if (rc == SQLITE_CONSTRAINT_NOTNULL)
-      return TableError(TableErrorCode::RequiredField, Tr("A required field has no value: %1").arg(text));
+      return TableError(TableErrorCode::RequiredField, QCoreApplication::translate("kelvo::Table", "A required field has no value: %1").arg(text));
     if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
-      return TableError(TableErrorCode::KeyViolation, Tr("Key violation."));
+      return TableError(TableErrorCode::KeyViolation, QCoreApplication::translate("kelvo::Table", "Key violation."));
     break;
   default:
     break;
@@ -212,7 +211,7 @@ TableError Table::ErrorFromSqlite(int rc) const {
 }
 
 void Table::RequireActive() const {
-  if (!db_) throw TableError(TableErrorCode::NotOpen, Tr("Cannot perform this operation on a closed dataset"));
+  if (!db_) throw TableError(TableErrorCode::NotOpen, QCoreApplication::translate("kelvo::Table", "Cannot perform this operation on a closed dataset"));
 }
 
 static sqlite3_stmt *Prepare(sqlite3 *db, QHash<QString, sqlite3_stmt *> &cache, const QString &sql, int &rc) {
@@ -254,7 +253,7 @@ void Table::Exec(const QString &sql, const QVariantList &params) const {
 
 void Table::CreateTableFile(const QString &path, const TableSchema &schema) {
   if (QFileInfo::exists(path))
-    throw TableError(TableErrorCode::General, Tr("Table '%1' already exists").arg(path));
+    throw TableError(TableErrorCode::General, QCoreApplication::translate("kelvo::Table", "Table '%1' already exists").arg(path));
   sqlite3 *db = nullptr;
   int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -262,7 +261,7 @@ void Table::CreateTableFile(const QString &path, const TableSchema &schema) {
     const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     sqlite3_close_v2(db);
     QFile::remove(path);
-    throw TableError(TableErrorCode::General, Tr("Cannot create table '%1': %2").arg(path, text));
+    throw TableError(TableErrorCode::General, QCoreApplication::translate("kelvo::Table", "Cannot create table '%1': %2").arg(path, text));
   };
   if (rc != SQLITE_OK) fail(rc);
   QStringList statements = schema.CreateStatements();
@@ -291,7 +290,7 @@ void Table::ReadSchemaFromFile() {
   if (found != tables.end()) name = *found;
   else if (tables.size() == 1) name = tables.first();
   else
-    throw TableError(TableErrorCode::FileMissing, Tr("Table does not exist: %1").arg(fileName_));
+    throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("kelvo::Table", "Table does not exist: %1").arg(fileName_));
 
   QList<QPair<QString, QString>> columns;
   QString pkColumn;
@@ -317,10 +316,11 @@ void Table::ReadSchemaFromFile() {
 void Table::Open() {
   if (Active()) return;
   if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
-    throw TableError(TableErrorCode::FileMissing, Tr("Table does not exist: %1").arg(fileName_));
-  int rc = sqlite3_open_v2(QFile::encodeName(fileName_).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("kelvo::Table", "Table does not exist: %1").arg(fileName_));
+  int rc = sqlite3_open_v2(QFile::encodeName(fileName_).constData(), &db_,
+                           readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
-    const TableError e(TableErrorCode::General, Tr("Cannot open table '%1': %2")
+    const TableError e(TableErrorCode::General, QCoreApplication::translate("kelvo::Table", "Cannot open table '%1': %2")
                                                     .arg(fileName_, QString::fromUtf8(sqlite3_errstr(rc))));
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -328,6 +328,12 @@ void Table::Open() {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeout_);
+  if (!readOnly_ && !sqlite3_db_readonly(db_, "main")) {
+    // Write-ahead log with a full sync: a post is on disk when it returns, at one sync per commit, and
+    // readers in the other program never wait for a writer. A file that cannot switch keeps its journal.
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
   stmts_->db = db_;
   try {
     if (schemaFromFile_) ReadSchemaFromFile();
@@ -360,6 +366,8 @@ void Table::Close() {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  viewSql_.clear();
+  viewParams_.clear();
   ownTransaction_ = false;
   ids_.clear();
   cache_.clear();
@@ -401,6 +409,8 @@ void Table::LoadIds() {
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(s, 0));
   if (rc != SQLITE_DONE) throw ErrorFromSqlite(sqlite3_extended_errcode(db_));
   ids_ = std::move(ids);
+  viewSql_ = sql;
+  viewParams_ = params;
 }
 
 bool Table::RowInView(qint64 rowId) const {
@@ -525,7 +535,7 @@ QList<TableRecord> Table::Query(const TableFilter &filter, const QStringList &or
   for (const QString &field : order) {
     const FieldDef *f = schema_.Field(field);
     if (!f || !f->IsStored())
-      throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(field));
+      throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(field));
     cols << QuoteIdentifier(f->name);
   }
   cols << "rowid";
@@ -712,7 +722,12 @@ void Table::ApplyFilter(const TableFilter &filter, bool on) {
   filter_ = filter;
   filtered_ = on;
   if (!Active()) return;
-  LoadIds();
+  // The same view again (the rules set the detail views on every scroll): this table's own posts and
+  // deletes keep it current, so it is not read again; it still goes to its first row.
+  QVariantList params;
+  const QString sql = "SELECT rowid FROM " + QuoteIdentifier(schema_.tableName) + " WHERE " + ViewWhere(params) +
+                      " ORDER BY " + OrderSql();
+  if (sql != viewSql_ || params != viewParams_) LoadIds();
   pos_ = ids_.isEmpty() ? -1 : 0;
   bof_ = true;
   eof_ = ids_.isEmpty();
@@ -724,7 +739,7 @@ void Table::ApplyFilter(const TableFilter &filter, bool on) {
 void Table::SetOrder(const QStringList &fields) {
   for (const QString &f : fields)
     if (!schema_.Field(f) && !(schemaFromFile_ && !Active()))
-      throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(f));
+      throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(f));
   if (Active()) CheckBrowseMode();
   order_ = fields;
   if (!Active()) return;
@@ -803,7 +818,7 @@ void Table::Post() {
       for (const FieldDef &f : schema_.fields)
         if (f.required && f.IsStored() && f.type != FieldType::AutoInc &&
             buffer_.Value(schema_.FieldIndex(f.name)).isNull())
-          throw TableError(TableErrorCode::RequiredField, Tr("Field '%1' must have a value").arg(f.name));
+          throw TableError(TableErrorCode::RequiredField, QCoreApplication::translate("kelvo::Table", "Field '%1' must have a value").arg(f.name));
       QStringList cols;
       QVariantList params;
       for (int i = 0; i < schema_.fields.size(); ++i) {
@@ -894,7 +909,7 @@ void Table::Delete() {
     return;
   }
   if (ids_.isEmpty())
-    throw TableError(TableErrorCode::WrongState, Tr("Cannot perform this operation on an empty dataset"));
+    throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("kelvo::Table", "Cannot perform this operation on an empty dataset"));
   if (state_ == DataSetState::Edit) state_ = DataSetState::Browse;
   const qint64 rowId = ids_[pos_];
   for (;;) {
@@ -928,13 +943,13 @@ void Table::Delete() {
 
 FieldRef Table::FieldByName(const QString &name) {
   const int i = schema_.FieldIndex(name);
-  if (i < 0) throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(name));
+  if (i < 0) throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(name));
   return FieldRef(this, i);
 }
 
 QVariant Table::Value(const QString &name) const {
   const int i = schema_.FieldIndex(name);
-  if (i < 0) throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(name));
+  if (i < 0) throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(name));
   return Value(i);
 }
 
@@ -945,17 +960,17 @@ QVariant Table::Value(int index) const {
 
 void Table::SetValue(const QString &name, const QVariant &value) {
   const int i = schema_.FieldIndex(name);
-  if (i < 0) throw TableError(TableErrorCode::UnknownField, Tr("Field '%1' not found").arg(name));
+  if (i < 0) throw TableError(TableErrorCode::UnknownField, QCoreApplication::translate("kelvo::Table", "Field '%1' not found").arg(name));
   SetValue(i, value);
 }
 
 void Table::SetValue(int index, const QVariant &value) {
   RequireActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-    throw TableError(TableErrorCode::WrongState, Tr("Dataset not in edit or insert mode"));
+    throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("kelvo::Table", "Dataset not in edit or insert mode"));
   const FieldDef &f = schema_.fields[index];
   if (f.type == FieldType::AutoInc || f.type == FieldType::Calculated)
-    throw TableError(TableErrorCode::ReadOnlyField, Tr("Field '%1' cannot be modified").arg(f.name));
+    throw TableError(TableErrorCode::ReadOnlyField, QCoreApplication::translate("kelvo::Table", "Field '%1' cannot be modified").arg(f.name));
   buffer_.Values()[index] = tablevalues::ToField(f, value, true);
   modified_[index] = true;
   Calc(buffer_);

@@ -3,7 +3,9 @@
 //
 // A Table has a current row, a state (browse, edit, insert), a filter, an order and event hooks, like the
 // rules of the programs expect. Every Post and Delete is committed before it returns (unless the caller
-// opened a transaction with StartTransaction), so another program sees the row at once.
+// opened a transaction with StartTransaction), so another program sees the row at once. Files are kept in
+// SQLite's write-ahead-log mode with a full sync per commit; a write that meets another program's lock
+// waits for the busy timeout, then fails with TableErrorCode::Locked.
 //
 // The view (the rows the filter lets through, in the order) is kept as the list of their row identities
 // (SQLite rowids), read when the table opens or the filter/order changes and kept up to date by this
@@ -144,6 +146,9 @@ public:
   // Closes (a pending edit is cancelled; CloseTables posts it first where the rules say so).
   void Close();
   bool Active() const { return db_ != nullptr; }
+  // A read-only table is opened without write access (shipped reference tables); set while closed.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  bool ReadOnly() const { return readOnly_; }
   // Milliseconds a write waits for another program's lock before it fails with TableErrorCode::Locked.
   void SetBusyTimeout(int ms);
 
@@ -297,6 +302,9 @@ private:
   bool schemaFromFile_ = false;
   sqlite3 *db_ = nullptr;
   int busyTimeout_ = 5000;
+  bool readOnly_ = false;
+  QString viewSql_;           // the SQL and values the view was last read with
+  QVariantList viewParams_;
   std::unique_ptr<Statements> stmts_;
   TableFilter filter_;
   bool filtered_ = false;

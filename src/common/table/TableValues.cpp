@@ -7,7 +7,6 @@
 
 namespace kelvo::tablevalues {
 
-static QString Tr(const char *text) { return QCoreApplication::translate("kelvo::Table", text); }
 
 QString FormatTimestamp(const QDateTime &value) { return value.toString("yyyy-MM-dd HH:mm:ss"); }
 
@@ -47,7 +46,7 @@ static double RoundMoney(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 static TableError BadValue(const FieldDef &field, const QVariant &value) {
   return TableError(TableErrorCode::General,
-                    Tr("'%1' is not a valid value for field '%2'").arg(value.toString(), field.name));
+                    QCoreApplication::translate("kelvo::Table", "'%1' is not a valid value for field '%2'").arg(value.toString(), field.name));
 }
 
 QVariant ToField(const FieldDef &field, const QVariant &value, bool strict) {
@@ -97,7 +96,7 @@ QVariant ToField(const FieldDef &field, const QVariant &value, bool strict) {
       const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
       if (n < lo || n > hi)
         throw TableError(TableErrorCode::OutOfRange,
-                         Tr("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+                         QCoreApplication::translate("kelvo::Table", "%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
                              .arg(n)
                              .arg(field.name)
                              .arg(lo)

@@ -3,6 +3,7 @@
 #include "TConsoleCatalogueUi.h"
 #include "TCatalogueSession.h"
 #include "TLanguages.h"
+#include "TTranslationLoader.h"
 #include "TdmTables.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ int newCatalogue(const QStringList &args, QTextStream &out, QTextStream &err) {
     err << QCoreApplication::translate("TfrmNewCatalogue", "Error creating directory '%1'").arg(folder) << Qt::endl;
     return 1;
   }
+  // The default rows and starter pages are written in the catalogue's language.
+  TTranslationLoader::Apply(lcid);
   TdmTables tables;
   TConsoleCatalogueUi ui(err);
   TCatalogueSession session(tables, ui);
@@ -61,7 +64,8 @@ QList<THeadlessCommand> HeadlessCommands() {
                                                            "New Catalogue command does, and prints its path."),
                                newCatalogue};
 #ifdef HAVE_KELVO_SITEGEN
-  commands << HeadlessGenerateCommand();
+  // Site generation (library kelvo_sitegen).
+  commands << THeadlessCommand{"--generate", HeadlessGenerateUsage(), HeadlessGenerateHelp(), RunHeadlessGenerate};
 #endif
   return commands;
 }

@@ -5,6 +5,9 @@
 #include "TTranslationLoader.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -20,6 +23,12 @@ int main(int argc, char **argv) {
   if (isHeadless(argc, argv)) {
     // Headless commands draw (navigation buttons) but never show a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      const QByteArray runtime = QDir::tempPath().toUtf8() + "/runtime-" + QByteArray::number(getuid());
+      QDir().mkpath(QString::fromUtf8(runtime));
+      QFile::setPermissions(QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("TallyBrisk");
     TTranslationLoader::Apply(0);

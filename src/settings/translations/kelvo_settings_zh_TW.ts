@@ -4,10 +4,12 @@
 <context>
     <name>TShoppingCart</name>
     <message>
+        <location filename="../TShoppingCart.cpp" line="6"/>
         <source>Visa</source>
         <translation>VISA 卡</translation>
     </message>
     <message>
+        <location filename="../TShoppingCart.cpp" line="7"/>
         <source>Mastercard</source>
         <translation>萬事達卡</translation>
     </message>
@@ -15,6 +17,7 @@
 <context>
     <name>TTheme</name>
     <message>
+        <location filename="../TTheme.cpp" line="97"/>
         <source>The theme layout could not be located</source>
         <translation>找不到佈景主題的版面配置</translation>
     </message>

@@ -113,8 +113,9 @@ function formValue(form, name) {
 // already in the cart gets the form's quantity (not added to it).
 function addProductToCart(form) {
   var qty = cartQuantity(formValue(form, "qty"));
-  var code = plusToSpace(formValue(form, "pid"));
-  var name = plusToSpace(formValue(form, "pde"));
+  // The form's values are the page's own texts (not URL-encoded), so a "+" in a name stays a "+".
+  var code = formValue(form, "pid");
+  var name = formValue(form, "pde");
   var names = [], values = [];
   var count = cartQuantity(formValue(form, "CF_FieldCount"));
   for (var k = 0; k < count; k++) {
@@ -141,7 +142,7 @@ function addProductToCart(form) {
     alert("Your shopping cart is full. Please check out the products in it before adding more.");
     return false;
   }
-  window.location.href = "viewcart.htm";
+  window.location.href = typeof CART_PAGE == "string" ? CART_PAGE : "viewcart.htm";
   return false;
 }
 

@@ -24,3 +24,13 @@ QString ColorToHtml(TColor color) {
   const TColor rgb = kelvo::ColorToRGB(color);
   return QString::asprintf("%.2x%.2x%.2x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
+
+QColor HtmlColorToQColor(const QString &text) {
+  const TColor c = ParseHtmlColor(text);
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QString ColorToHtml(const QColor &color) {
+  const QColor c = color.toRgb();
+  return ColorToHtml(TColor(c.red() | (c.green() << 8) | (c.blue() << 16)));
+}

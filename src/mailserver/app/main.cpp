@@ -1,0 +1,3 @@
+#include "TServerApplication.h"
+
+int main(int argc, char **argv) { return TServerApplication::Run(argc, argv); }

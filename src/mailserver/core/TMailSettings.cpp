@@ -1,0 +1,149 @@
+#include "TMailSettings.h"
+
+#include "FileHelpers.h"
+#include "ProgramFolder.h"
+#include "RegistryStore.h"
+
+#include <QFile>
+#include <QHash>
+#include <QHostAddress>
+
+#include <mutex>
+#include <sys/stat.h>
+
+const QString TMailSettings::Key = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer");
+
+namespace {
+
+// What identifies one version of a settings file: a write (which renames a new file into place) changes it.
+struct TFileStamp {
+  bool exists = false;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  bool operator==(const TFileStamp &o) const {
+    return exists == o.exists && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+TFileStamp stampOf(const QString &file) {
+  TFileStamp stamp;
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = st.st_mtim;
+  return stamp;
+}
+
+// Every value is read from the store afresh whenever the user's or the system's file changed since the last
+// read, so a change made by either program counts from its next use; unchanged files are not parsed again
+// for every message.
+QString readText(const QString &name) {
+  static std::mutex lock;
+  static TFileStamp userStamp, systemStamp;
+  static QHash<QString, QString> values;
+  static QString userFile;
+  const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
+  const TFileStamp user = stampOf(file);
+  const TFileStamp system = stampOf(kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")));
+  std::lock_guard guard(lock);
+  if (!(file == userFile && user == userStamp && system == systemStamp)) {
+    values.clear();
+    userFile = file;
+    userStamp = user;
+    systemStamp = system;
+  }
+  const auto found = values.constFind(name);
+  if (found != values.constEnd()) return *found;
+  const QString value =
+      ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
+          .toString()
+          .trimmed();
+  values.insert(name, value);
+  return value;
+}
+
+int readInteger(const QString &name, int defaultValue, int minimum) {
+  const QString text = readText(name);
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  return ok && value >= minimum ? value : defaultValue;
+}
+
+} // namespace
+
+QString TMailSettings::DefaultMailRoot() {
+  return kelvo::UserDataFolder(QStringLiteral("TallyMailer")) + QStringLiteral("MailRoot/");
+}
+
+QString TMailSettings::MailRoot() {
+  const QString path = readText(QStringLiteral("MailPath"));
+  if (path.isEmpty()) return DefaultMailRoot();
+  return AddPathSeparator(path);
+}
+
+int TMailSettings::UseOption() { return readInteger(QStringLiteral("UseOption"), 0, INT_MIN); }
+QString TMailSettings::SmartHost() { return readText(QStringLiteral("SmartHost")); }
+QString TMailSettings::NameServer() { return readText(QStringLiteral("NameServer")); }
+
+int TMailSettings::DirectPort() {
+  const int port = readInteger(QStringLiteral("DirectPort"), 25, 1);
+  return port <= 65535 ? port : 25;
+}
+
+int TMailSettings::RetryInterval() { return readInteger(QStringLiteral("RetryInterval"), 300, 1); }
+int TMailSettings::RetryMaxInterval() { return readInteger(QStringLiteral("RetryMaxInterval"), 4000, 1); }
+int TMailSettings::RetryGiveUp() { return readInteger(QStringLiteral("RetryGiveUp"), 5 * 24 * 3600, 0); }
+
+bool TMailSettings::WriteDeliveryMethod(int useOption, const QString &nameServer, const QString &smartHost) {
+  bool ok = WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("UseOption"),
+                               TRegistryValueType::Integer, useOption);
+  ok = WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("NameServer"), TRegistryValueType::Text,
+                          nameServer) && ok;
+  ok = WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("SmartHost"), TRegistryValueType::Text,
+                          smartHost) && ok;
+  return ok;
+}
+
+bool TMailSettings::WriteMailPath(const QString &mailPath) {
+  return WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("MailPath"), TRegistryValueType::Text,
+                            mailPath);
+}
+
+THostAndPort SplitHostAndPort(const QString &text, int defaultPort) {
+  THostAndPort result;
+  result.port = defaultPort;
+  const QString t = text.trimmed();
+  if (t.startsWith('[')) {
+    const int close = t.indexOf(']');
+    if (close < 0) {
+      result.host = t;
+      return result;
+    }
+    result.host = t.mid(1, close - 1);
+    const QString rest = t.mid(close + 1);
+    if (rest.startsWith(':')) {
+      bool ok = false;
+      const int port = rest.mid(1).toInt(&ok);
+      if (ok && port > 0 && port <= 65535) result.port = port;
+    }
+    return result;
+  }
+  if (t.count(':') > 1) { // a bare IPv6 address
+    result.host = t;
+    return result;
+  }
+  const int colon = t.lastIndexOf(':');
+  if (colon < 0) {
+    result.host = t;
+    return result;
+  }
+  result.host = t.left(colon);
+  bool ok = false;
+  const int port = t.mid(colon + 1).toInt(&ok);
+  if (ok && port > 0 && port <= 65535) result.port = port;
+  return result;
+}

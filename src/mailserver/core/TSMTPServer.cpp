@@ -1,0 +1,313 @@
+#include "TSMTPServer.h"
+
+#include "FileHelpers.h"
+#include "TConnectionState.h"
+#include "TMailExchangerResolver.h"
+#include "TMailSettings.h"
+#include "TSMTPMessage.h"
+#include "TSMTPQueueThread.h"
+#include "TSMTPTransmissionThread.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <dirent.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcMailServer, "kelvo.mailserver")
+
+namespace {
+
+bool endsWithEml(const char *name) {
+  const size_t n = strlen(name);
+  return n > 4 && strcasecmp(name + n - 4, ".eml") == 0;
+}
+
+} // namespace
+
+TSMTPServer::TSMTPServer(TConnectionState *connection) {
+  if (!connection) {
+    m_ownConnection = std::make_unique<TConnectionState>();
+    connection = m_ownConnection.get();
+  }
+  m_connection = connection;
+  m_queueFolder = GetQueueFolder();
+  QDir().mkpath(m_queueFolder);
+  m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  for (int i = 0; i < WorkerCount; ++i) m_workers.push_back(std::make_unique<TSMTPTransmissionThread>(*this));
+  m_watcher = std::make_unique<TSMTPQueueThread>(*this, m_queueFolder);
+  for (auto &worker : m_workers) worker->Start();
+  m_watcher->Start();
+}
+
+TSMTPServer::~TSMTPServer() {
+  {
+    std::lock_guard lock(m_slotLock);
+    m_terminating = true;
+  }
+  m_work.notify_all();
+  for (auto &worker : m_workers) worker->Abort();
+  WakeWatcher();
+  for (auto &worker : m_workers) worker->Join();
+  m_watcher->Join();
+  m_workers.clear();
+  m_watcher.reset();
+  for (auto &slot : m_slots) slot.reset();
+  if (m_wakeFd >= 0) ::close(m_wakeFd);
+}
+
+QString TSMTPServer::GetQueueFolder() { return TMailSettings::MailRoot() + QStringLiteral("Queue/"); }
+
+QString TSMTPServer::GetNameServer() const {
+  const QString configured = TMailSettings::NameServer();
+  if (!configured.isEmpty()) return configured;
+  return TMailExchangerResolver::SystemNameServer();
+}
+
+QString TSMTPServer::GetSmartHost() const {
+  if (TMailSettings::UseOption() > 0) return TMailSettings::SmartHost();
+  return {};
+}
+
+void TSMTPServer::SetNotifications(TNotification onStart, TNotification onStop, TNotification onStartComms,
+                                   TNotification onEndComms) {
+  std::lock_guard lock(m_hookLock);
+  m_onStart = std::move(onStart);
+  m_onStop = std::move(onStop);
+  m_onStartComms = std::move(onStartComms);
+  m_onEndComms = std::move(onEndComms);
+}
+
+void TSMTPServer::ClearNotifications() { SetNotifications({}, {}, {}, {}); }
+
+void TSMTPServer::Fire(THook hook) {
+  TNotification f;
+  {
+    std::lock_guard lock(m_hookLock);
+    switch (hook) {
+    case THook::Start: f = m_onStart; break;
+    case THook::Stop: f = m_onStop; break;
+    case THook::StartComms: f = m_onStartComms; break;
+    case THook::EndComms: f = m_onEndComms; break;
+    }
+  }
+  if (f) f(this);
+}
+
+void TSMTPServer::StartServer() {
+  Fire(THook::Start);
+  if (!m_connection->IsConnected()) {
+    StopServer();
+    return;
+  }
+  {
+    std::lock_guard lock(m_slotLock);
+    m_running = true;
+  }
+  m_work.notify_all();
+  WakeWatcher();
+  ScanQueue();
+}
+
+void TSMTPServer::StopServer() {
+  Fire(THook::Stop);
+  std::lock_guard lock(m_slotLock);
+  m_running = false;
+}
+
+void TSMTPServer::ScanQueue() {
+  const QString folder = AddPathSeparator(GetQueueFolder());
+  std::lock_guard lock(m_slotLock);
+  if (m_terminating) return;
+  DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+  m_listing.clear();
+  if (!dir) return;
+  while (dirent *entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.' || entry->d_type == DT_DIR || !endsWithEml(entry->d_name)) continue;
+    m_listing.push_back(folder + QFile::decodeName(entry->d_name));
+  }
+  ::closedir(dir);
+  FillSlotsLocked();
+}
+
+void TSMTPServer::RefillSlots() {
+  {
+    std::lock_guard lock(m_slotLock);
+    if (m_terminating) return;
+    if (!m_listing.empty()) {
+      FillSlotsLocked();
+      return;
+    }
+  }
+  ScanQueue();
+}
+
+void TSMTPServer::FillSlotsLocked() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!m_listing.empty()) {
+    int free = -1;
+    for (int i = 0; i < SlotCount && free < 0; ++i)
+      if (!m_slots[i]) free = i;
+    if (free < 0) return; // all five slots are taken: the rest waits in the listing
+    const QString path = m_listing.front();
+    m_listing.pop_front();
+    bool loaded = false;
+    for (const auto &slot : m_slots)
+      if (slot && slot->FileName() == path) loaded = true;
+    if (loaded || m_setAside.count(path)) continue;
+    const auto retry = m_retries.find(path);
+    if (retry != m_retries.end() && retry->second.due > now) continue;
+    auto message = std::make_unique<TSMTPMessage>();
+    QString error;
+    switch (message->LoadFromFile(path, m_fileLock, &error)) {
+    case TSMTPMessage::TLoadResult::Vanished: continue;
+    case TSMTPMessage::TLoadResult::Unreadable: SetAsideLocked(path, error); continue;
+    case TSMTPMessage::TLoadResult::Loaded: break;
+    }
+    m_slots[free] = std::move(message);
+    m_work.notify_one();
+  }
+}
+
+void TSMTPServer::SetAsideLocked(const QString &path, const QString &reason) {
+  qCWarning(lcMailServer) << "Setting aside the unreadable queue file" << path << ":" << reason;
+  QString error;
+  const QString folder = TMailSettings::MailRoot() + QStringLiteral("Unreadable/");
+  if (QDir().mkpath(folder) &&
+      !kelvo::mail::MoveFileNoReplace(path, folder, QFileInfo(path).fileName(), &error).isEmpty())
+    return;
+  m_setAside.insert(path);
+}
+
+bool TSMTPServer::HasReadyLocked() const {
+  for (const auto &slot : m_slots)
+    if (slot && slot->State() == TSMTPMessage::Ready) return true;
+  return false;
+}
+
+TSMTPMessage *TSMTPServer::TakeReadyLocked() {
+  for (auto &slot : m_slots)
+    if (slot && slot->State() == TSMTPMessage::Ready) {
+      slot->SetState(TSMTPMessage::Sending);
+      return slot.get();
+    }
+  return nullptr;
+}
+
+TSMTPMessage *TSMTPServer::NextReadyMessage() {
+  std::lock_guard lock(m_slotLock);
+  return TakeReadyLocked();
+}
+
+TSMTPMessage *TSMTPServer::WaitForWork() {
+  std::unique_lock lock(m_slotLock);
+  m_work.wait(lock, [this] { return m_terminating || (m_running && HasReadyLocked()); });
+  if (m_terminating) return nullptr;
+  return TakeReadyLocked();
+}
+
+TSMTPMessage *TSMTPServer::TakeNextWhileRunning() {
+  std::lock_guard lock(m_slotLock);
+  if (m_terminating || !m_running) return nullptr;
+  return TakeReadyLocked();
+}
+
+void TSMTPServer::ReleaseLocked(TSMTPMessage *message) {
+  for (auto &slot : m_slots)
+    if (slot.get() == message) {
+      slot.reset();
+      return;
+    }
+}
+
+void TSMTPServer::ReleaseMessage(TSMTPMessage *message) {
+  {
+    std::lock_guard lock(m_slotLock);
+    ReleaseLocked(message);
+  }
+  WakeWatcher();
+}
+
+QStringList TSMTPServer::SlotFiles() const {
+  std::lock_guard lock(m_slotLock);
+  QStringList files;
+  for (const auto &slot : m_slots)
+    if (slot) files.append(slot->FileName());
+  return files;
+}
+
+void TSMTPServer::FileMessage(TSMTPMessage *message, bool delivered, const QString &reason) {
+  QString error;
+  const QString moved = message->MoveToOutcomeFolder(delivered, TMailSettings::MailRoot(), &error);
+  if (!delivered) qCInfo(lcMailServer) << "Filing" << message->FileName() << "as failed:" << reason;
+  {
+    std::lock_guard lock(m_slotLock);
+    m_retries.erase(message->FileName());
+    if (moved.isEmpty()) {
+      // The file could not leave the queue: never offer it again while the server runs.
+      qCWarning(lcMailServer) << "Cannot move" << message->FileName() << "out of the queue:" << error;
+      m_setAside.insert(message->FileName());
+    }
+    ReleaseLocked(message);
+  }
+  // The watcher may have scanned on the move while the slot was still taken: let it scan again.
+  WakeWatcher();
+}
+
+void TSMTPServer::DeferMessage(TSMTPMessage *message, const QString &reason) {
+  const QFileInfo info(message->FileName());
+  const qint64 age = info.lastModified().secsTo(QDateTime::currentDateTime());
+  if (!info.exists() || age >= TMailSettings::RetryGiveUp()) {
+    FileMessage(message, false, reason);
+    return;
+  }
+  const int first = TMailSettings::RetryInterval();
+  const int most = std::max(first, TMailSettings::RetryMaxInterval());
+  {
+    std::lock_guard lock(m_slotLock);
+    TRetry &retry = m_retries[message->FileName()];
+    ++retry.attempts;
+    qint64 wait = first;
+    for (int i = 1; i < retry.attempts && wait < most; ++i) wait *= 2;
+    wait = std::min<qint64>(wait, most);
+    retry.due = std::chrono::steady_clock::now() + std::chrono::seconds(wait);
+    qCInfo(lcMailServer) << "Deferring" << message->FileName() << "for" << wait << "s:" << reason;
+    ReleaseLocked(message);
+  }
+  WakeWatcher();
+}
+
+int TSMTPServer::MillisecondsToNextRetry() {
+  std::lock_guard lock(m_slotLock);
+  const auto now = std::chrono::steady_clock::now();
+  qint64 best = -1;
+  for (auto it = m_retries.begin(); it != m_retries.end();) {
+    if (it->second.due <= now && !QFileInfo::exists(it->first)) {
+      it = m_retries.erase(it);
+      continue;
+    }
+    const qint64 ms =
+        std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(it->second.due - now).count());
+    if (best < 0 || ms < best) best = ms;
+    ++it;
+  }
+  return best < 0 ? -1 : int(std::min<qint64>(best + 1, 24 * 3600 * 1000));
+}
+
+void TSMTPServer::WakeWatcher() {
+  if (m_wakeFd < 0) return;
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void TSMTPServer::BeginComms() {
+  if (++m_comms == 1) Fire(THook::StartComms);
+}
+
+void TSMTPServer::EndComms() {
+  if (--m_comms == 0) Fire(THook::EndComms);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The mail server settings dialog: direct delivery (with an optional name server) or a smart host.
+// Shown by the mail server and by the order manager, on the same settings.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TfrmMailSettings : public QDialog {
+  Q_OBJECT
+public:
+  // The order manager's dialog leaves out the sentence about Windows 95 users.
+  enum class TWording { MailServer, OrderManager };
+  explicit TfrmMailSettings(QWidget *parent = nullptr, TWording wording = TWording::MailServer);
+
+  QRadioButton *rdoDNS;
+  QRadioButton *rdoSmartHost;
+  QLabel *Label1; // "Use a Smart Host (ISP's Mail server)"
+  QLabel *Label2; // "Use direct connection (default)"
+  QLabel *lblDNSExplanation;
+  QLabel *lblSmartHostExplanation;
+  QLineEdit *edtDNS;
+  QLineEdit *edtSmartHost;
+  QPushButton *btnOK;
+  QPushButton *btnCancel;
+
+  void UpdateControls();
+
+public slots:
+  void done(int result) override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+  void rdoDNSClick();
+  void rdoSmartHostClick();
+  void Label1Click();
+  void Label2Click();
+
+private:
+  void FormCreate();
+  bool FormClose(int result);
+  void setEditEnabled(QLineEdit *edit, bool enabled);
+};

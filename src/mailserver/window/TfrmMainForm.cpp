@@ -1,0 +1,275 @@
+#include "TfrmMainForm.h"
+
+#include "RegistryStore.h"
+#include "TAboutBox.h"
+#include "TConnectionState.h"
+#include "TMailSettings.h"
+#include "TSMTPMessage.h"
+#include "TSMTPServer.h"
+#include "TTrayPictures.h"
+#include "TfrmMailSettings.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+const QString PlacementKey = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer\\Placement");
+const QString PlacementValue = QStringLiteral("QueueWindow");
+} // namespace
+
+TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseServer, QWidget *parent)
+    : QMainWindow(parent), m_server(server), m_releaseServer(std::move(releaseServer)) {
+  setObjectName(QStringLiteral("frmMainForm"));
+  setWindowTitle(tr("TallyMailer - Message Queue"));
+  setWindowIcon(TTrayPictures::ProgramIcon());
+  resize(560, 300);
+
+  lvQueue = new QTreeWidget(this);
+  lvQueue->setObjectName(QStringLiteral("lvQueue"));
+  lvQueue->setHeaderLabels({tr("Subject"), tr("To"), tr("From")});
+  lvQueue->setRootIsDecorated(false);
+  lvQueue->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvQueue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvQueue->setMouseTracking(true);
+  lvQueue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setCentralWidget(lvQueue);
+  statusBar();
+
+  auto action = [this](const QString &text, const char *name, void (TfrmMainForm::*slot)()) {
+    auto *a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  mnuitmShowQueue = action(tr("Show Message &Queue"), "mnuitmShowQueue", &TfrmMainForm::mnuitmShowQueueClick);
+  QFont bold = mnuitmShowQueue->font();
+  bold.setBold(true);
+  mnuitmShowQueue->setFont(bold);
+  mnuitmServerConfig = action(tr("&Mail Server Setup"), "mnuitmServerConfig", &TfrmMainForm::mnuitmServerConfigClick);
+  mnuitmStart = action(tr("&Start"), "mnuitmStart", &TfrmMainForm::mnuitmStartClick);
+  mnuitmStop = action(tr("S&top"), "mnuitmStop", &TfrmMainForm::mnuitmStopClick);
+  mnuitmExit = action(tr("E&xit"), "mnuitmExit", &TfrmMainForm::mnuitmExitClick);
+  mnuitmFileServerConfig =
+      action(tr("&Mail Server Setup"), "mnuitmFileServerConfig", &TfrmMainForm::mnuitmServerConfigClick);
+  mnuitmFileStart = action(tr("&Start"), "mnuitmFileStart", &TfrmMainForm::mnuitmStartClick);
+  mnuitmFileStop = action(tr("S&top"), "mnuitmFileStop", &TfrmMainForm::mnuitmStopClick);
+  mnuitmFileExit = action(tr("E&xit"), "mnuitmFileExit", &TfrmMainForm::mnuitmExitClick);
+  mnuitmAbout = action(tr("&About"), "mnuitmAbout", &TfrmMainForm::mnuitmAboutClick);
+
+  QMenu *file = menuBar()->addMenu(tr("&File"));
+  file->addAction(mnuitmFileServerConfig);
+  file->addSeparator();
+  file->addAction(mnuitmFileStart);
+  file->addAction(mnuitmFileStop);
+  file->addSeparator();
+  file->addAction(mnuitmFileExit);
+  QMenu *help = menuBar()->addMenu(tr("&Help"));
+  help->addAction(mnuitmAbout);
+
+  mnuTray = new QMenu(this);
+  mnuTray->addAction(mnuitmShowQueue);
+  mnuTray->addSeparator();
+  mnuTray->addAction(mnuitmServerConfig);
+  mnuTray->addSeparator();
+  mnuTray->addAction(mnuitmStart);
+  mnuTray->addAction(mnuitmStop);
+  mnuTray->addSeparator();
+  mnuTray->addAction(mnuitmExit);
+
+  rxTrayIcons = new QSystemTrayIcon(TTrayPictures::ProgramIcon(), this);
+  rxTrayIcons->setToolTip(QStringLiteral("TallyMailer"));
+  rxTrayIcons->setContextMenu(mnuTray);
+  connect(rxTrayIcons, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) rxTrayIconsDblClick();
+  });
+  if (QSystemTrayIcon::isSystemTrayAvailable()) rxTrayIcons->show();
+
+  m_animation = new QTimer(this);
+  m_animation->setInterval(90);
+  connect(m_animation, &QTimer::timeout, this, &TfrmMainForm::nextFrame);
+
+  // Changes come in bursts (a file is written, renamed, moved out): one refresh for each burst.
+  m_refresh = new QTimer(this);
+  m_refresh->setSingleShot(true);
+  m_refresh->setInterval(50);
+  connect(m_refresh, &QTimer::timeout, this, &TfrmMainForm::RefreshQueueList);
+
+  rxFolderMonitor = new QFileSystemWatcher(this);
+  connect(rxFolderMonitor, &QFileSystemWatcher::directoryChanged, this, &TfrmMainForm::rxFolderMonitorChange);
+
+  const QByteArray placement = QByteArray::fromBase64(
+      ReadRegistryValue(TRegistryRoot::CurrentUser, PlacementKey, PlacementValue, TRegistryValueType::Text, QString())
+          .toString()
+          .toLatin1());
+  if (!placement.isEmpty()) restoreGeometry(placement);
+
+  FormCreate();
+}
+
+TfrmMainForm::~TfrmMainForm() { ShutDown(); }
+
+void TfrmMainForm::FormCreate() {
+  m_communicating = false;
+  if (m_server) {
+    QPointer<TfrmMainForm> self(this);
+    auto post = [self](void (TfrmMainForm::*handler)()) {
+      return [self, handler](TSMTPServer *) {
+        if (self) QMetaObject::invokeMethod(self.data(), handler, Qt::QueuedConnection);
+      };
+    };
+    m_server->SetNotifications(post(&TfrmMainForm::OnStart), post(&TfrmMainForm::OnStop),
+                               post(&TfrmMainForm::OnSMTPStartComms), post(&TfrmMainForm::OnSMTPEndComms));
+  }
+  watchQueueFolder();
+  RefreshQueueList();
+  if (m_server) m_server->StartServer();
+  // Without a notification area the window is the only way to reach (and stop) the server.
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) show();
+}
+
+void TfrmMainForm::watchQueueFolder() {
+  const QString folder = TSMTPServer::GetQueueFolder();
+  if (folder == m_watchedFolder) return;
+  if (!m_watchedFolder.isEmpty()) rxFolderMonitor->removePath(m_watchedFolder);
+  QDir().mkpath(folder);
+  m_watchedFolder = folder;
+  rxFolderMonitor->addPath(folder);
+}
+
+void TfrmMainForm::rxFolderMonitorChange() { m_refresh->start(); }
+
+void TfrmMainForm::RefreshQueueList() {
+  QElapsedTimer took;
+  took.start();
+  watchQueueFolder();
+  lvQueue->clear();
+  const QDir dir(m_watchedFolder);
+  const QStringList files = dir.entryList({QStringLiteral("*.eml")}, QDir::Files | QDir::System, QDir::Unsorted);
+  QMutex ownLock;
+  QList<QTreeWidgetItem *> rows;
+  for (const QString &name : files) {
+    TSMTPMessage message;
+    const auto result = message.LoadFromFile(dir.filePath(name), m_server ? m_server->FileLock() : ownLock);
+    if (result == TSMTPMessage::TLoadResult::Vanished) continue;
+    auto *row = new QTreeWidgetItem({message.Subject, message.Recipient, message.From});
+    row->setToolTip(0, dir.filePath(name));
+    rows.append(row);
+  }
+  lvQueue->addTopLevelItems(rows);
+  // A long queue takes a while to read: leave the window (and the bus) time between two refreshes.
+  m_refresh->setInterval(int(std::clamp<qint64>(4 * took.elapsed(), 50, 2000)));
+  if (!rows.isEmpty() && m_server) mnuitmStartClick();
+}
+
+void TfrmMainForm::mnuitmStartClick() {
+  if (!m_server) return;
+  if (lvQueue->topLevelItemCount() == 0) {
+    m_server->StartServer();
+    return;
+  }
+  if (m_server->Connection().Dial()) m_server->StartServer();
+}
+
+void TfrmMainForm::mnuitmStopClick() {
+  if (m_server) m_server->StopServer();
+}
+
+void TfrmMainForm::setStartEnabled(bool enabled) {
+  mnuitmStart->setEnabled(enabled);
+  mnuitmFileStart->setEnabled(enabled);
+  mnuitmStop->setEnabled(!enabled);
+  mnuitmFileStop->setEnabled(!enabled);
+}
+
+bool TfrmMainForm::Animating() const { return m_animation->isActive(); }
+
+void TfrmMainForm::setAnimation(bool on) {
+  if (on) {
+    if (!m_animation->isActive()) m_animation->start();
+  } else {
+    m_animation->stop();
+    if (m_iconImage >= 0) rxTrayIcons->setIcon(TTrayPictures::StateImage(m_iconImage));
+  }
+}
+
+void TfrmMainForm::nextFrame() {
+  m_frame = (m_frame + 1) % TTrayPictures::FrameCount;
+  rxTrayIcons->setIcon(TTrayPictures::AnimationFrame(m_frame));
+}
+
+void TfrmMainForm::OnStart() {
+  setStartEnabled(false);
+  m_iconImage = 0;
+  setAnimation(m_communicating);
+  if (!m_communicating) rxTrayIcons->setIcon(TTrayPictures::StateImage(0));
+}
+
+void TfrmMainForm::OnStop() {
+  setStartEnabled(true);
+  m_iconImage = 1;
+  setAnimation(false);
+  rxTrayIcons->setIcon(TTrayPictures::StateImage(1));
+}
+
+void TfrmMainForm::OnSMTPStartComms() {
+  m_communicating = true;
+  setAnimation(true);
+}
+
+void TfrmMainForm::OnSMTPEndComms() {
+  m_communicating = false;
+  setAnimation(false);
+}
+
+void TfrmMainForm::mnuitmShowQueueClick() {
+  show();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+}
+
+void TfrmMainForm::rxTrayIconsDblClick() { mnuitmShowQueueClick(); }
+
+void TfrmMainForm::mnuitmServerConfigClick() {
+  TfrmMailSettings dialog(this);
+  dialog.exec();
+}
+
+void TfrmMainForm::mnuitmAboutClick() {
+  TAboutBox about(this);
+  about.exec();
+}
+
+void TfrmMainForm::ShutDown() {
+  if (m_server) {
+    WriteRegistryValue(TRegistryRoot::CurrentUser, PlacementKey, PlacementValue, TRegistryValueType::Text,
+                       QString::fromLatin1(saveGeometry().toBase64()));
+    m_server->ClearNotifications();
+    m_server = nullptr;
+    if (m_releaseServer) m_releaseServer();
+  }
+  m_animation->stop();
+  if (QCoreApplication::instance()) QCoreApplication::quit();
+}
+
+void TfrmMainForm::mnuitmExitClick() {
+  ShutDown();
+  hide();
+}
+
+void TfrmMainForm::closeEvent(QCloseEvent *event) {
+  ShutDown();
+  event->accept();
+}

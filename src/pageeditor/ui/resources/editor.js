@@ -1,0 +1,393 @@
+// The editing side of the page editor, run in the program's own script world of the page: the page's own
+// scripts never run in the editor, and nothing here is written into the page.
+(function () {
+  if (window.kelvo) return;
+  const K = (window.kelvo = {});
+  K.dirty = false;
+  K.control = null;
+  K.savedRange = null;
+
+  // The page as the engine writes it: every node of the document, comments before and after <html> too.
+  // The body carries the editing switch while the page is edited; it is not part of the page.
+  const escapeAttr = (v) => v.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/\u00a0/g, '&nbsp;');
+  const startTag = (el) => {
+    let s = '<' + el.localName;
+    for (const a of el.attributes) {
+      if (el === document.body && a.name === 'contenteditable' && K.editing) continue;
+      s += ' ' + a.name + '="' + escapeAttr(a.value) + '"';
+    }
+    return s + '>';
+  };
+  const serializeNode = (n) => {
+    if (n.nodeType === 1) {
+      if (n === document.documentElement || n === document.body) {
+        let s = startTag(n);
+        for (const c of n.childNodes) s += serializeNode(c);
+        return s + '</' + n.localName + '>';
+      }
+      return n.outerHTML;
+    }
+    if (n.nodeType === 8) return '<!--' + n.data + '-->';
+    if (n.nodeType === 3) {
+      const d = document.createElement('div');
+      d.appendChild(n.cloneNode());
+      return d.innerHTML;
+    }
+    return '';
+  };
+  K.serialize = function () {
+    let s = '';
+    for (const n of document.childNodes) {
+      if (n.nodeType === 10) {
+        s += '<!DOCTYPE ' + n.name;
+        if (n.publicId) s += ' PUBLIC "' + n.publicId + '"';
+        if (n.systemId) s += (n.publicId ? ' "' : ' SYSTEM "') + n.systemId + '"';
+        s += '>\n';
+      } else {
+        s += serializeNode(n) + '\n';
+      }
+    }
+    return s;
+  };
+
+  const sheet = (css) => {
+    const s = new CSSStyleSheet();
+    s.replaceSync(css);
+    return s;
+  };
+  const base = sheet('kelvo-tag { white-space: nowrap; }');
+  const details = sheet('kelvo-tag { color: #8a3b00; background: #fff2cc; border: 1px dotted #c98a00; border-radius: 2px;' +
+                        ' font: 0.85em monospace; padding: 0 1px; }');
+  const borders = sheet('table, td, th { outline: 1px dashed #9a9a9a; outline-offset: -1px; }');
+  K.showBorders = true;
+  K.showDetails = true;
+  K.applySheets = function () {
+    const list = [base];
+    if (K.showDetails) list.push(details);
+    if (K.showBorders) list.push(borders);
+    document.adoptedStyleSheets = list;
+  };
+
+  // The window asks now and then whether the selection or the document changed (see TDHTMLEdit).
+  K.changed = true;
+  K.notify = function () {
+    K.changed = true;
+  };
+  K.takeState = function () {
+    if (!K.changed) return null;
+    K.changed = false;
+    return K.state();
+  };
+
+  const q = (c) => {
+    try {
+      return { e: document.queryCommandEnabled(c), s: document.queryCommandState(c), v: String(document.queryCommandValue(c)) };
+    } catch (e) {
+      return { e: false, s: false, v: '' };
+    }
+  };
+
+  K.selectedElement = function () {
+    const sel = document.getSelection();
+    if (K.control && K.control.isConnected && sel.rangeCount) {
+      const r = sel.getRangeAt(0);
+      if (r.startContainer === K.control.parentNode && r.endContainer === K.control.parentNode) return K.control;
+    }
+    if (!sel.rangeCount) return null;
+    const r = sel.getRangeAt(0);
+    if (r.startContainer === r.endContainer && r.endOffset === r.startOffset + 1) {
+      const n = r.startContainer.childNodes[r.startOffset];
+      if (n && n.nodeType === 1 && /^(IMG|TABLE|HR|INPUT|SELECT|TEXTAREA|IFRAME|OBJECT|EMBED)$/.test(n.tagName)) return n;
+    }
+    return null;
+  };
+
+  K.selectionTag = function () {
+    const el = K.selectedElement();
+    if (el) return { control: true, html: el.outerHTML };
+    const sel = document.getSelection();
+    let n = sel.rangeCount ? sel.getRangeAt(0).startContainer : document.body;
+    if (n && n.nodeType !== 1) n = n.parentNode;
+    return { control: false, html: '<' + (n && n.tagName ? n.tagName : 'BODY') + '>' };
+  };
+
+  K.state = function () {
+    return {
+      bold: q('bold'), italic: q('italic'), underline: q('underline'),
+      justifyLeft: q('justifyLeft'), justifyCenter: q('justifyCenter'), justifyRight: q('justifyRight'),
+      fontName: q('fontName'), fontSize: q('fontSize'), formatBlock: q('formatBlock'),
+      undo: { e: K.undoCount > 0 }, redo: { e: K.redoCount > 0 }, cut: q('cut'), copy: q('copy'),
+      tag: K.selectionTag(), dirty: K.dirty, title: document.title
+    };
+  };
+
+  K.ensureSelection = function () {
+    const sel = document.getSelection();
+    if (K.savedRange) {
+      sel.removeAllRanges();
+      sel.addRange(K.savedRange);
+      K.savedRange = null;
+    }
+    if (!sel.rangeCount || !document.body || !document.body.contains(sel.getRangeAt(0).startContainer)) {
+      if (!document.body) return;
+      const r = document.createRange();
+      r.selectNodeContents(document.body);
+      r.collapse(false);
+      sel.removeAllRanges();
+      sel.addRange(r);
+    }
+  };
+  K.saveSelection = function () {
+    const sel = document.getSelection();
+    K.savedRange = sel.rangeCount ? sel.getRangeAt(0).cloneRange() : null;
+  };
+
+  K.exec = function (cmd, value) {
+    K.ensureSelection();
+    K.lastCommand = [cmd, value === undefined ? null : value];
+    if (/^justify(Left|Center|Right)$/.test(cmd) && K.align(cmd.substring(7).toLowerCase())) return true;
+    K.sawInput = false;
+    const ok = document.execCommand(cmd, false, value === undefined ? null : value);
+    if (ok) K.dirty = true;
+    if (ok && !K.sawInput && cmd !== 'undo' && cmd !== 'redo' && cmd !== 'selectAll') { K.undoCount++; K.redoCount = 0; }
+    K.notify();
+    return ok;
+  };
+
+  // Paragraph alignment as an align attribute of the blocks of the selection, as pages of this kind
+  // write it; the engine's own command would split a paragraph around a template tag.
+  const blockOf = (n) => {
+    if (n && n.nodeType !== 1) n = n.parentNode;
+    while (n && n !== document.body && !/^(P|DIV|H[1-6]|TD|TH|LI|PRE|ADDRESS|BLOCKQUOTE|CAPTION|CENTER)$/.test(n.tagName)) n = n.parentNode;
+    return n && n !== document.body ? n : null;
+  };
+  K.align = function (dir) {
+    const sel = document.getSelection();
+    if (!sel.rangeCount) return false;
+    const r = sel.getRangeAt(0);
+    const first = blockOf(r.startContainer), last = blockOf(r.endContainer);
+    if (!first || !last) return false;
+    let blocks = [first];
+    if (first !== last) {
+      const root = r.commonAncestorContainer.nodeType === 1 ? r.commonAncestorContainer : r.commonAncestorContainer.parentNode;
+      blocks = Array.from(root.querySelectorAll('p,div,h1,h2,h3,h4,h5,h6,td,th,li,pre,address,blockquote'))
+                   .filter((b) => r.intersectsNode(b) && !b.querySelector('p,div,h1,h2,h3,h4,h5,h6,li,table'));
+      if (!blocks.length) blocks = [first];
+    }
+    for (const b of blocks) if (b.getAttribute('align') !== dir) b.setAttribute('align', dir);
+    K.dirty = true;
+    K.notify();
+    return true;
+  };
+
+  // Replaces the selected element (an image chosen by a click) or the selected text by markup.
+  K.insertHtml = function (html, replaceControl) {
+    K.ensureSelection();
+    const el = replaceControl ? K.selectedElement() : null;
+    if (el) {
+      const r = document.createRange();
+      r.selectNode(el);
+      const sel = document.getSelection();
+      sel.removeAllRanges();
+      sel.addRange(r);
+    }
+    K.sawInput = false;
+    const ok = document.execCommand('insertHTML', false, html);
+    if (ok && !K.sawInput) { K.undoCount++; K.redoCount = 0; }
+    K.control = null;
+    if (ok) K.dirty = true;
+    K.notify();
+    return ok;
+  };
+
+  K.currentCell = function () {
+    const sel = document.getSelection();
+    let n = sel.rangeCount ? sel.getRangeAt(0).startContainer : null;
+    while (n && !(n.nodeType === 1 && (n.tagName === 'TD' || n.tagName === 'TH'))) n = n.parentNode;
+    return n;
+  };
+  const newCell = (row, index) => {
+    const c = row.insertCell(index);
+    c.innerHTML = '&nbsp;';
+    return c;
+  };
+  const placeCaret = (node) => {
+    if (!node) return;
+    const r = document.createRange();
+    r.selectNodeContents(node);
+    r.collapse(true);
+    const sel = document.getSelection();
+    sel.removeAllRanges();
+    sel.addRange(r);
+  };
+
+  // Table commands the engine has no command for, written on the document.
+  K.table = function (op) {
+    K.ensureSelection();
+    const cell = K.currentCell();
+    if (!cell) return false;
+    const row = cell.parentNode;
+    const table = row.closest('table');
+    const index = cell.cellIndex;
+    switch (op) {
+      case 'insertRow': {
+        const nr = row.parentNode.insertRow(row.sectionRowIndex + 1);
+        for (const c of row.cells) newCell(nr, -1).colSpan = c.colSpan;
+        placeCaret(nr.cells[0]);
+        break;
+      }
+      case 'insertCol':
+        for (const r of table.rows) newCell(r, Math.min(index + 1, r.cells.length));
+        break;
+      case 'insertCell':
+        placeCaret(newCell(row, index + 1));
+        break;
+      case 'deleteRow': {
+        const next = row.nextElementSibling || row.previousElementSibling;
+        row.remove();
+        if (!table.rows.length) table.remove();
+        else placeCaret(next && next.cells[0]);
+        break;
+      }
+      case 'deleteCol':
+        for (const r of Array.from(table.rows)) if (r.cells[index]) r.deleteCell(index);
+        if (!table.rows[0] || !table.rows[0].cells.length) table.remove();
+        else placeCaret(row.cells[Math.min(index, row.cells.length - 1)]);
+        break;
+      case 'deleteCell':
+        cell.remove();
+        if (!row.cells.length) row.remove();
+        else placeCaret(row.cells[Math.min(index, row.cells.length - 1)]);
+        break;
+      case 'mergeCells': {
+        const sel = document.getSelection();
+        const range = sel.rangeCount ? sel.getRangeAt(0) : null;
+        let cells = Array.from(row.cells).filter((c) => c.cellIndex >= index && range && range.intersectsNode(c));
+        if (cells.length < 2) cells = [cell, row.cells[index + 1]].filter(Boolean);
+        if (cells.length < 2) return false;
+        for (const c of cells.slice(1)) {
+          cell.colSpan += c.colSpan;
+          if (c.innerHTML.trim() && c.innerHTML !== '&nbsp;') cell.insertAdjacentHTML('beforeend', ' ' + c.innerHTML);
+          c.remove();
+        }
+        placeCaret(cell);
+        break;
+      }
+      case 'splitCell':
+        if (cell.colSpan > 1) {
+          cell.colSpan -= 1;
+          newCell(row, index + 1);
+        } else if (cell.rowSpan > 1) {
+          cell.rowSpan -= 1;
+          const below = table.rows[row.rowIndex + cell.rowSpan];
+          if (below) newCell(below, Math.min(index, below.cells.length));
+        } else {
+          return false;
+        }
+        break;
+      default:
+        return false;
+    }
+    K.dirty = true;
+    K.notify();
+    return true;
+  };
+
+  // The element a position command works on: the chosen element, else the block around the caret.
+  K.positionTarget = function () {
+    const el = K.selectedElement();
+    if (el) return el;
+    const sel = document.getSelection();
+    let n = sel.rangeCount ? sel.getRangeAt(0).startContainer : null;
+    if (n && n.nodeType !== 1) n = n.parentNode;
+    while (n && n !== document.body && getComputedStyle(n).display === 'inline') n = n.parentNode;
+    return n && n !== document.body ? n : null;
+  };
+  K.position = function (op) {
+    const el = K.positionTarget();
+    if (!el) return false;
+    const z = parseInt(el.style.zIndex || '0', 10) || 0;
+    const all = Array.from(document.body.querySelectorAll('*')).map((e) => parseInt(e.style.zIndex || '0', 10) || 0);
+    switch (op) {
+      case 'makeAbsolute':
+        if (el.style.position === 'absolute') {
+          el.style.position = '';
+          el.style.left = '';
+          el.style.top = '';
+        } else {
+          const r = el.getBoundingClientRect();
+          el.style.position = 'absolute';
+          el.style.left = Math.round(r.left + window.scrollX) + 'px';
+          el.style.top = Math.round(r.top + window.scrollY) + 'px';
+        }
+        break;
+      case 'aboveText': el.style.zIndex = String(Math.max(1, z)); break;
+      case 'belowText': el.style.zIndex = String(Math.min(-1, z)); break;
+      case 'bringForward': el.style.zIndex = String(z + 1); break;
+      case 'sendBackward': el.style.zIndex = String(z - 1); break;
+      case 'bringToFront': el.style.zIndex = String(Math.max(0, ...all) + 1); break;
+      case 'sendToBack': el.style.zIndex = String(Math.min(0, ...all) - 1); break;
+      default: return false;
+    }
+    if (el.getAttribute('style') === '') el.removeAttribute('style');
+    K.dirty = true;
+    K.notify();
+    return true;
+  };
+
+  K.pageProperties = function () {
+    const b = document.body;
+    const a = (n) => (b && b.getAttribute(n)) || '';
+    return { title: document.title, bgColor: a('bgcolor'), aLinkColor: a('alink'), vLinkColor: a('vlink'),
+             linkColor: a('link'), background: a('background') };
+  };
+  K.setPageProperties = function (p) {
+    const b = document.body;
+    if (!b) return false;
+    if (p.title !== undefined && p.title !== document.title) document.title = p.title;
+    const set = (n, v) => { if (v !== undefined && v !== null && b.getAttribute(n) !== v) b.setAttribute(n, v); };
+    set('bgcolor', p.bgColor);
+    set('alink', p.aLinkColor);
+    set('vlink', p.vLinkColor);
+    set('link', p.linkColor);
+    set('background', p.background);
+    K.dirty = true;
+    K.notify();
+    return true;
+  };
+
+  K.init = function (editable) {
+    K.applySheets();
+    if (!editable || !document.body) return;
+    K.editing = true;
+    document.body.contentEditable = 'true';
+    document.addEventListener('selectionchange', K.notify);
+    // What can be undone: the engine's own history of edits made in the document.
+    K.undoCount = 0;
+    K.redoCount = 0;
+    document.addEventListener('input', (e) => {
+      K.sawInput = true;
+      if (e.inputType === 'historyUndo') { K.undoCount = Math.max(0, K.undoCount - 1); K.redoCount++; }
+      else if (e.inputType === 'historyRedo') { K.redoCount = Math.max(0, K.redoCount - 1); K.undoCount++; }
+      else { K.undoCount++; K.redoCount = 0; }
+      K.dirty = true;
+      K.notify();
+    });
+    document.addEventListener('keyup', K.notify);
+    document.addEventListener('mouseup', K.notify);
+    document.addEventListener('mousedown', (ev) => {
+      const t = ev.target;
+      K.control = null;
+      if (t && t.nodeType === 1 && /^(IMG|HR|INPUT)$/.test(t.tagName)) {
+        ev.preventDefault();
+        const r = document.createRange();
+        r.selectNode(t);
+        const sel = document.getSelection();
+        sel.removeAllRanges();
+        sel.addRange(r);
+        K.control = t;
+        K.notify();
+      }
+    }, true);
+  };
+})();

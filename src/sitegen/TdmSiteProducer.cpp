@@ -1,0 +1,642 @@
+#include "TdmSiteProducer.h"
+
+#include "FileHelpers.h"
+#include "HtmlColor.h"
+#include "MoneyFormat.h"
+#include "ProgramFolder.h"
+#include "RegistryStore.h"
+#include "SiteEscaping.h"
+#include "TPageCodec.h"
+#include "TTallyshop_2.h"
+#include "TdmTables.h"
+#include "cart/TSiteCartProducer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+using kelvo::Table;
+using kelvo::TableRecord;
+
+namespace {
+
+
+// Every run starts with the store's cart pages; tests may set another factory, or none.
+TCartProducerFactory &FactoryStore() {
+  static TCartProducerFactory factory = MakeSiteCartProducer;
+  return factory;
+}
+
+// Every tag of the page producer. The frame tags are matched with their exact letter case, all others
+// without regard to case.
+enum class Tag {
+  Charset, CodePage, WWWTitle, MerchantID, MetaDescription, MetaKeywords, links, LinksColor, VisitedLinksColor,
+  ActiveLinksColor, FrameColor1, FrameColor2, FrameColor3, BuyButton, KelvoLogoURL, KelvoLogoButton,
+  KelvoLogoCaption, Treeview, TreeJavaScript, Body, ButtonSet, RolloverScript, HeaderScript, Form, CartScript,
+  ProductHeaderScript,
+  Frame1WH, Frame2WH, Frame1Border, Frame1Spacing, Frame2Border, Frame2Spacing, Frame1ShowBorder, Frame2ShowBorder,
+  Frame1NoScroll, Frame2NoScroll, Frame3NoScroll, Frame1NoResize, Frame2NoResize, NoResize1, NoResize2,
+  CategoryName, CategoryDescription, ProductsList, Prior, Next, ProductLayoutWidth, CellColor1, CellColor2,
+  CellColor3, CellColor4, TextColor, ProductLayoutBorder,
+  ProductName, ProductCode, PriceExTax, DisplayPrice, DisplayPriceExTax, PerUnitWeight, Inventory, LocalFreight,
+  InterstateFreight, InternationalFreight, Backorderable, ID, Quantity, PriceTaxInfo, CommonProductTags,
+  CustomFields, AdditionalFiles, FileLocation, FileDescription, AdditionalFileTitle, CustomFieldName,
+  CustomFieldControl, ProductBriefDescription, SmallImage, ThumbnailWidth, MoreInfo, DetailedOne, DetailedTwo,
+  DetailedThree, DetailedColor1, DetailedColor2, DetailedColor3, DetailedColor4, DetailedTextColor, DetailedBorder,
+};
+
+struct TagTables {
+  QHash<QString, Tag> exact;    // the fifteen frame tags
+  QHash<QString, Tag> anyCase;  // lower-case names of all other tags
+};
+
+const TagTables &Tags() {
+  static const TagTables tables = [] {
+    TagTables t;
+    const std::pair<const char *, Tag> exact[] = {
+        {"Frame1WH", Tag::Frame1WH}, {"Frame2WH", Tag::Frame2WH}, {"Frame1Border", Tag::Frame1Border},
+        {"Frame1Spacing", Tag::Frame1Spacing}, {"Frame2Border", Tag::Frame2Border},
+        {"Frame2Spacing", Tag::Frame2Spacing}, {"Frame1ShowBorder", Tag::Frame1ShowBorder},
+        {"Frame2ShowBorder", Tag::Frame2ShowBorder}, {"Frame1NoScroll", Tag::Frame1NoScroll},
+        {"Frame2NoScroll", Tag::Frame2NoScroll}, {"Frame3NoScroll", Tag::Frame3NoScroll},
+        {"Frame1NoResize", Tag::Frame1NoResize}, {"Frame2NoResize", Tag::Frame2NoResize},
+        {"NoResize1", Tag::NoResize1}, {"NoResize2", Tag::NoResize2}};
+    for (const auto &[name, tag] : exact) t.exact.insert(QLatin1String(name), tag);
+    const std::pair<const char *, Tag> other[] = {
+        {"Charset", Tag::Charset}, {"CodePage", Tag::CodePage}, {"WWWTitle", Tag::WWWTitle},
+        {"MerchantID", Tag::MerchantID}, {"MetaDescription", Tag::MetaDescription},
+        {"MetaKeywords", Tag::MetaKeywords}, {"links", Tag::links}, {"LinksColor", Tag::LinksColor},
+        {"VisitedLinksColor", Tag::VisitedLinksColor}, {"ActiveLinksColor", Tag::ActiveLinksColor},
+        {"FrameColor1", Tag::FrameColor1}, {"FrameColor2", Tag::FrameColor2}, {"FrameColor3", Tag::FrameColor3},
+        {"BuyButton", Tag::BuyButton}, {"KelvoLogoURL", Tag::KelvoLogoURL}, {"KelvoLogoButton", Tag::KelvoLogoButton},
+        {"KelvoLogoCaption", Tag::KelvoLogoCaption}, {"Treeview", Tag::Treeview},
+        {"TreeJavaScript", Tag::TreeJavaScript}, {"Body", Tag::Body}, {"ButtonSet", Tag::ButtonSet},
+        {"RolloverScript", Tag::RolloverScript}, {"HeaderScript", Tag::HeaderScript}, {"Form", Tag::Form},
+        {"CartScript", Tag::CartScript}, {"ProductHeaderScript", Tag::ProductHeaderScript},
+        {"CategoryName", Tag::CategoryName}, {"CategoryDescription", Tag::CategoryDescription},
+        {"ProductsList", Tag::ProductsList}, {"Prior", Tag::Prior}, {"Next", Tag::Next},
+        {"ProductLayoutWidth", Tag::ProductLayoutWidth}, {"CellColor1", Tag::CellColor1},
+        {"CellColor2", Tag::CellColor2}, {"CellColor3", Tag::CellColor3}, {"CellColor4", Tag::CellColor4},
+        {"TextColor", Tag::TextColor}, {"ProductLayoutBorder", Tag::ProductLayoutBorder},
+        {"ProductName", Tag::ProductName}, {"ProductCode", Tag::ProductCode}, {"PriceExTax", Tag::PriceExTax},
+        {"DisplayPrice", Tag::DisplayPrice}, {"DisplayPriceExTax", Tag::DisplayPriceExTax},
+        {"PerUnitWeight", Tag::PerUnitWeight}, {"Inventory", Tag::Inventory}, {"LocalFreight", Tag::LocalFreight},
+        {"InterstateFreight", Tag::InterstateFreight}, {"InternationalFreight", Tag::InternationalFreight},
+        {"Backorderable", Tag::Backorderable}, {"ID", Tag::ID}, {"Quantity", Tag::Quantity},
+        {"PriceTaxInfo", Tag::PriceTaxInfo}, {"CommonProductTags", Tag::CommonProductTags},
+        {"CustomFields", Tag::CustomFields}, {"AdditionalFiles", Tag::AdditionalFiles},
+        {"FileLocation", Tag::FileLocation}, {"FileDescription", Tag::FileDescription},
+        {"AdditionalFileTitle", Tag::AdditionalFileTitle}, {"CustomFieldName", Tag::CustomFieldName},
+        {"CustomFieldControl", Tag::CustomFieldControl}, {"ProductBriefDescription", Tag::ProductBriefDescription},
+        {"SmallImage", Tag::SmallImage}, {"ThumbnailWidth", Tag::ThumbnailWidth}, {"MoreInfo", Tag::MoreInfo},
+        {"DetailedOne", Tag::DetailedOne}, {"DetailedTwo", Tag::DetailedTwo}, {"DetailedThree", Tag::DetailedThree},
+        {"DetailedColor1", Tag::DetailedColor1}, {"DetailedColor2", Tag::DetailedColor2},
+        {"DetailedColor3", Tag::DetailedColor3}, {"DetailedColor4", Tag::DetailedColor4},
+        {"DetailedTextColor", Tag::DetailedTextColor}, {"DetailedBorder", Tag::DetailedBorder}};
+    for (const auto &[name, tag] : other) t.anyCase.insert(QString::fromLatin1(name).toLower(), tag);
+    return t;
+  }();
+  return tables;
+}
+
+QString Bool01(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Colour(TColor c) { return ColorToHtml(c); }
+double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+} // namespace
+
+// The category table as the tree generators read it: the rows of its view, without moving it.
+class TTableTreeDataSet : public TTreeDataSet {
+public:
+  explicit TTableTreeDataSet(Table *table) : m_table(table) {}
+  bool Active() const override { return m_table && m_table->Active(); }
+  bool HasField(const QString &fieldName) const override {
+    if (!Active()) return false;
+    for (const auto &f : m_table->Schema().fields)
+      if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+  QList<QVariantList> ReadRows(const QStringList &fields) override {
+    QList<QVariantList> rows;
+    if (!Active()) return rows;
+    for (const TableRecord &rec : m_table->ReadAll()) {
+      QVariantList v;
+      for (const QString &f : fields) v << (f.isEmpty() ? QVariant() : rec.Value(f));
+      rows << v;
+    }
+    return rows;
+  }
+
+private:
+  Table *m_table;
+};
+
+void SetCartProducerFactory(TCartProducerFactory factory) { FactoryStore() = std::move(factory); }
+TCartProducerFactory CartProducerFactory() { return FactoryStore(); }
+
+TdmSiteProducer::TdmSiteProducer(TdmTables &tables, TTallyshop_2 &store, const QString &catalogueFolder)
+    : m_tables(tables), m_store(store), m_catalogueFolder(AddPathSeparator(catalogueFolder)),
+      m_programFolder(kelvo::ProgramFolder()) {
+  const auto handler = [this](const QString &tag, const QStringList &params, QString &out) {
+    ProducerHTMLTag(tag, params, out);
+  };
+  Producer.OnHTMLTag = handler;
+  CustomFieldProducer.OnHTMLTag = handler;
+  CustomFieldProducer.HTMLDoc = QStringLiteral("<b><#CustomFieldName>: </b><#CustomFieldControl><br>");
+  AdditionalFileProducer.OnHTMLTag = handler;
+  AdditionalFileProducer.HTMLDoc = QStringLiteral("<b> <a href=\"<#FileLocation>\"><#FileDescription></a><br>");
+  m_treeData = std::make_unique<TTableTreeDataSet>(m_tables.tblCategories);
+  for (TWebTreeview *tree : {static_cast<TWebTreeview *>(&VBTree), static_cast<TWebTreeview *>(&JavaTree)}) {
+    tree->SetDataSource(m_treeData.get());
+    tree->SetKeyField(QStringLiteral("CategoryID"));
+    tree->SetParentKeyField(QStringLiteral("ParentID"));
+    tree->SetCatNameField(QStringLiteral("CatName"));
+    tree->SetURLField(QStringLiteral("URL"));
+    tree->SetTargetField(QStringLiteral("URLTarget"));
+    tree->SetStartOpenField(QStringLiteral("StartOpen"));
+  }
+  VBTree.Charset = TPageCodec::MarketCharset();
+  if (const TCartProducerFactory factory = CartProducerFactory()) m_cart = factory();
+  GiveTreesTheirLook();
+}
+
+TdmSiteProducer::~TdmSiteProducer() = default;
+
+void TdmSiteProducer::GiveTreesTheirLook() {
+  const TTheme &theme = *m_store.Theme();
+  const TTreeLayout &tl = *theme.TreeLayout();
+  for (TWebTreeview *tree : {static_cast<TWebTreeview *>(&VBTree), static_cast<TWebTreeview *>(&JavaTree)}) {
+    tree->BgColor = kelvo::ColorToRGB(theme.Frame2()->Color());
+    tree->FontSize = tl.FontSize();
+    tree->FontColor = kelvo::ColorToRGB(tl.FontColor());
+    tree->FontName = tl.FontName();
+    tree->TextHighlight = kelvo::ColorToRGB(tl.HighlightColor());
+    tree->RootOpen = tl.ExpandLevel1();
+    tree->RootTitle = tl.Title();
+    tree->ShowBGGraphic = tl.ShowBGGraphic();
+    tree->BgGraphic = tl.BGGraphic();
+  }
+}
+
+// ---- number texts ----------------------------------------------------------------------------------------
+
+QString TdmSiteProducer::FixedText(double value) const {
+  QString s = QString::number(value, 'f', 2);
+  const QChar sep = m_store.CurrencyInfo()->DecimalSptr();
+  if (!sep.isNull() && sep != u'.') s.replace(u'.', sep);
+  return s;
+}
+
+QString TdmSiteProducer::MoneyText(double value) { return kelvo::FormatMoney(value); }
+
+QString TdmSiteProducer::ScriptNumber(double value) { return QString::number(value, 'f', 2); }
+
+// ---- helpers of the tag vocabulary -----------------------------------------------------------------------
+
+QString TdmSiteProducer::TargetName(int target) {
+  switch (target) {
+  case 0: return QStringLiteral("content");
+  case 1: return QStringLiteral("_top");
+  case 2: return QStringLiteral("_blank");
+  default: return {};
+  }
+}
+
+QString TdmSiteProducer::CountryName(qint64 countryId) {
+  Table *t = m_tables.tblCountry;
+  if (!t || !t->Active()) return {};
+  const qint64 lcid = m_store.Language();
+  if (!m_countriesRead) {
+    // The country names of the store's language, read once.
+    for (const TableRecord &rec : t->ReadAll())
+      if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid) {
+        const qint64 id = rec.Value(QStringLiteral("ID")).toLongLong();
+        if (!m_countries.contains(id)) m_countries.insert(id, rec.Value(QStringLiteral("CountryName")).toString());
+      }
+    m_countriesRead = true;
+  }
+  return m_countries.value(countryId);
+}
+
+QString TdmSiteProducer::ReplaceAll(const QString &text, const QString &search, const QString &replacement) {
+  if (search.isEmpty()) return text;
+  // Searching again from the start after each replacement; a replacement that contains the search text
+  // would never end, so that case is done in one pass.
+  if (replacement.contains(search)) return QString(text).replace(search, replacement);
+  QString s = text;
+  qsizetype i;
+  while ((i = s.indexOf(search)) >= 0) s.replace(i, search.size(), replacement);
+  return s;
+}
+
+QString TdmSiteProducer::FixLocalImageSources(const QString &html) {
+  static const QString marker = QStringLiteral("src=\"file://");
+  QString s = html;
+  qsizetype at;
+  while ((at = s.indexOf(marker)) >= 0) {
+    s.remove(at, marker.size());
+    if (at < s.size() && s[at] == u'/') s.remove(at, 1);
+    qsizetype quote = s.indexOf(u'"', at);
+    if (quote < 0) quote = s.size();
+    const QString path = s.mid(at, quote - at);
+    s.remove(at, quote - at + (quote < s.size() ? 1 : 0));
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    s.insert(at, QStringLiteral("src=\"images/") + path.mid(slash + 1) + u'"');
+  }
+  return s;
+}
+
+QString TdmSiteProducer::ExtractBodyHtml(const QString &html) {
+  QString s = html;
+  const qsizetype body = s.indexOf(QLatin1String("<BODY"), 0, Qt::CaseInsensitive);
+  if (body >= 0) {
+    const qsizetype close = s.indexOf(u'>', body);
+    s = close >= 0 ? s.mid(close + 1) : QString();
+    const qsizetype end = s.indexOf(QLatin1String("</BODY"), 0, Qt::CaseInsensitive);
+    if (end >= 0) s = s.left(end).trimmed();
+  }
+  return FixLocalImageSources(s);
+}
+
+QString TdmSiteProducer::ProductText(const char *field) const {
+  return m_tables.tblProducts->Value(QLatin1String(field)).toString();
+}
+
+double TdmSiteProducer::ProductNumber(const char *field) const {
+  return m_tables.tblProducts->Value(QLatin1String(field)).toDouble();
+}
+
+void TdmSiteProducer::CurrentTax(double &dom, double &intl, QString &name) {
+  dom = intl = 0;
+  name = ProductText("TaxName");
+  Table *t = m_tables.tblTaxes;
+  if (!t || !t->Active() || t->IsEmpty()) return;
+  // The tax view follows the product while generating; look the name up when it does not.
+  if (t->Value(QStringLiteral("TaxName")).toString() != name && !t->Locate(QStringLiteral("TaxName"), name)) return;
+  dom = t->Value(QStringLiteral("Dom")).toDouble();
+  intl = t->Value(QStringLiteral("Int")).toDouble();
+}
+
+QList<TableRecord> TdmSiteProducer::ProductImages() const {
+  QList<TableRecord> rows;
+  Table *t = m_tables.tblImages;
+  if (!t || !t->Active()) return rows;
+  const qint64 product = m_tables.tblProducts->RowId();
+  if (product == m_imagesOfProduct && product != 0) return m_images;
+  rows = t->ReadAll();
+  // Key order: large images first, then thumbnails, each by file name.
+  std::stable_sort(rows.begin(), rows.end(), [](const TableRecord &a, const TableRecord &b) {
+    const double ta = a.Value(QStringLiteral("ImageType")).toDouble(), tb = b.Value(QStringLiteral("ImageType")).toDouble();
+    if (ta != tb) return ta < tb;
+    return a.Value(QStringLiteral("FileName")).toString() < b.Value(QStringLiteral("FileName")).toString();
+  });
+  const_cast<TdmSiteProducer *>(this)->m_imagesOfProduct = product;
+  m_images = rows;
+  return rows;
+}
+
+QString TdmSiteProducer::SmallImage() {
+  const QList<TableRecord> images = ProductImages();
+  if (images.isEmpty()) return {};
+  const TableRecord &last = images.last();
+  const QString file = last.Value(QStringLiteral("FileName")).toString();
+  if (last.Value(QStringLiteral("ImageType")).toInt() != 1 || file.isEmpty()) return {};
+  const QString src = AttributeEscape(QStringLiteral("images/") + file);
+  if (!DetailPageUrl.isEmpty())
+    return QStringLiteral("<a href=\"") + AttributeEscape(DetailPageUrl) + QStringLiteral("\"><img src=\"") + src +
+           QStringLiteral("\" alt=\"") + HtmlEscape(last.Value(QStringLiteral("Desc")).toString()) +
+           QStringLiteral("\" align=\"center\" border=\"0\" ></a>");
+  return QStringLiteral("<img src=\"") + src + QStringLiteral("\" alt=\"") + HtmlEscape(file) +
+         QStringLiteral("\" align=\"center\" border=\"0\">");
+}
+
+QString TdmSiteProducer::LargeImagesHtml(bool firstOnly, bool skipFirst) {
+  const QList<TableRecord> images = ProductImages();
+  QString out;
+  for (qsizetype i = skipFirst ? 1 : 0; i < images.size(); ++i) {
+    const TableRecord &r = images[i];
+    if (r.Value(QStringLiteral("ImageType")).toInt() == 0)
+      out += QStringLiteral("<img src=\"") + AttributeEscape(QStringLiteral("images/") + r.Value(QStringLiteral("FileName")).toString()) +
+             QStringLiteral("\" alt=\"") + HtmlEscape(r.Value(QStringLiteral("Desc")).toString()) +
+             QStringLiteral("\" align=\"center\" vspace=\"5\" hspace=\"5\" border=\"0\"><br>");
+    if (firstOnly) break;
+  }
+  return out;
+}
+
+QString TdmSiteProducer::DetailedPart(int part) {
+  const int layout = m_store.Theme()->ProductDetailedLayout()->Layout();
+  const auto description = [this] { return ExtractBodyHtml(ProductText("LongDescription")); };
+  switch (layout) {
+  case 0: return part == 1 ? LargeImagesHtml(true, false) : part == 2 ? description() : LargeImagesHtml(false, true);
+  case 1: return part == 1 ? description() : part == 2 ? LargeImagesHtml(false, false) : QString();
+  case 2: return part == 1 ? LargeImagesHtml(false, false) : part == 2 ? description() : QString();
+  default: return {};
+  }
+}
+
+QString TdmSiteProducer::PriceTaxInfo() {
+  const double ex = ProductNumber("CostExTax");
+  double dom, intl;
+  QString taxName;
+  CurrentTax(dom, intl, taxName);
+  QString text = QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "Price") + QStringLiteral(":</b><br><b>") +
+                 MoneyText(Round4(dom > 0 ? ex + ex * dom / 100 : ex)) + QStringLiteral("</b>");
+  if (dom != intl && m_store.ShoppingCart()->DisplayIntPrice()) {
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + u' ' + QCoreApplication::translate("TdmSiteProducer", "within") + u' ' +
+            HtmlEscape(CountryName(m_store.CompanyInfo()->Country())) + QStringLiteral(")</b>");
+    text += QStringLiteral("<br><br><b>") + MoneyText(Round4(intl > 0 ? ex + ex * intl / 100 : ex)) + QStringLiteral("</b>");
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "International Orders") + u')';
+  } else if (dom != 0 && intl != 0) {
+    text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + QStringLiteral(")</b>");
+  }
+  return text;
+}
+
+QString TdmSiteProducer::CommonProductTags() {
+  double dom, intl;
+  QString taxName;
+  CurrentTax(dom, intl, taxName);
+  // The cart scripts compute with these values, so numbers always use "." as decimal separator.
+  // Tax rates are fractions with as many decimals as they need (12.5 % is "0.125", not "0.13").
+  const auto rate = [](double percent) {
+    QString text = QString::number(percent / 100, 'f', 6);
+    while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3) text.chop(1);
+    return text;
+  };
+  const QList<QPair<QString, QString>> fields{
+      {QStringLiteral("pid"), ProductText("ProductCode")},
+      {QStringLiteral("pde"), ProductText("ProductName")},
+      {QStringLiteral("pdp"), ScriptNumber(ProductNumber("CostExTax"))},
+      {QStringLiteral("fpi1"), ScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
+      {QStringLiteral("fpi2"), ScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
+      {QStringLiteral("fpi3"), ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
+      {QStringLiteral("mid"), m_store.CompanyInfo()->RegistrationID()},
+      {QStringLiteral("puw"), ScriptNumber(ProductNumber("PerUnitWeight"))},
+      {QStringLiteral("dtax"), rate(dom)},
+      {QStringLiteral("itax"), rate(intl)},
+      {QStringLiteral("pdpxtax"), ScriptNumber(ProductNumber("CostExTax"))},
+  };
+  QStringList lines;
+  for (const auto &[name, value] : fields)
+    lines << QStringLiteral("<input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + HtmlEscape(value) +
+                 QStringLiteral("\">");
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QString &name) {
+  const QString n = QString::number(CustomFieldIndex);
+  const QString fn = QStringLiteral("CF_Field") + n + QStringLiteral("Name");
+  const QString fv = QStringLiteral("CF_Field") + n + QStringLiteral("Value");
+  QString out = QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(fn, HtmlEscape(name));
+  Table *t = m_tables.tblCustomFields;
+  if (!t || !t->Active()) return out;
+  TableRecord row;
+  bool found = false;
+  for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : t->ReadAll())
+    if (rec.Value(QStringLiteral("CustomFieldID")).toLongLong() == customFieldId) {
+      row = rec;
+      found = true;
+      break;
+    }
+  if (!found) return out;
+  const auto text = [&](const char *f) { return HtmlEscape(row.Value(QLatin1String(f)).toString()); };
+  const auto whole = [&](const char *f) { return QString::number(qRound64(row.Value(QLatin1String(f)).toDouble())); };
+  switch (row.Value(QStringLiteral("CustomFieldType")).toInt()) {
+  case 0:
+    out += QStringLiteral("<input type=\"text\" size=\"%1\" name=\"%2\" value=\"%3\">").arg(whole("MinValue"), fv, text("DefaultValue"));
+    break;
+  case 1:
+    out += QStringLiteral("<textarea name=\"%1\" rows=\"%2\" cols=\"%3\">%4</textarea>")
+               .arg(fv, whole("MaxValue"), whole("MinValue"), text("DefaultValue"));
+    break;
+  case 2:
+    out += QStringLiteral("<input type=\"checkbox\" name=\"%1\"> %2").arg(fv, text("CustomFieldDescription"));
+    break;
+  case 3:
+  case 4: {
+    out += QStringLiteral("<select name=\"%1\" size=\"%2\">\r\n").arg(fv, whole("MaxValue"));
+    const QString def = row.Value(QStringLiteral("DefaultValue")).toString();
+    const QStringList values = row.Value(QStringLiteral("ValueList")).toString().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      if (i == values.size() - 1 && values[i].isEmpty()) break; // the line break that ends the list
+      out += (values[i] == def ? QStringLiteral("<option selected>%1</option>\r\n") : QStringLiteral("<option>%1</option>\r\n"))
+                 .arg(HtmlEscape(values[i]));
+    }
+    out += QStringLiteral("</select>\r\n");
+    break;
+  }
+  default: break;
+  }
+  return out;
+}
+
+QString TdmSiteProducer::CustomFieldsHtml() {
+  CustomFieldIndex = 0;
+  QString out;
+  Table *t = m_tables.tblCustomFields;
+  if (t && t->Active()) {
+    m_customFieldRows = t->ReadAll();
+    m_inCustomFields = true;
+    for (const TableRecord &rec : m_customFieldRows) {
+      const QString name = rec.Value(QStringLiteral("CustomFieldName")).toString();
+      CustomFieldNameText = name;
+      CustomFieldControlText = CustomFieldControlHtml(rec.Value(QStringLiteral("CustomFieldID")).toLongLong(), name);
+      out += CustomFieldProducer.Content();
+      ++CustomFieldIndex;
+    }
+    m_inCustomFields = false;
+  }
+  out += QStringLiteral("<input type=\"hidden\" name=\"CF_FieldCount\" value=\"") + QString::number(CustomFieldIndex) +
+         QStringLiteral("\">");
+  return out;
+}
+
+QString TdmSiteProducer::AdditionalFilesHtml() {
+  QString out;
+  Table *t = m_tables.tblAttachments;
+  if (!t || !t->Active()) return out;
+  const QList<TableRecord> rows = t->ReadAll();
+  for (const TableRecord &rec : rows) {
+    m_attachment = &rec;
+    out += AdditionalFileProducer.Content();
+  }
+  m_attachment = nullptr;
+  return out;
+}
+
+// ---- the tag handler -------------------------------------------------------------------------------------
+
+void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList &, QString &out) {
+  const TagTables &tags = Tags();
+  Tag tag;
+  if (auto it = tags.exact.constFind(tagName); it != tags.exact.cend()) {
+    tag = *it;
+  } else if (auto it2 = tags.anyCase.constFind(tagName.toLower()); it2 != tags.anyCase.cend()) {
+    tag = *it2;
+  } else {
+    out.clear(); // an unknown tag (or a frame tag in the wrong case) gives nothing
+    return;
+  }
+  const TTheme &theme = *m_store.Theme();
+  const TProductBriefLayout &brief = *theme.ProductBriefLayout();
+  const TProductDetailedLayout &detail = *theme.ProductDetailedLayout();
+  const bool aspCart = m_store.ShoppingCart()->SelectedCart() == 1;
+  const bool categoriesPresent = m_tables.tblCategories && m_tables.tblCategories->Active() && !m_tables.tblCategories->IsEmpty();
+  switch (tag) {
+  case Tag::Charset: out = TPageCodec::MarketCharset(); break;
+  case Tag::CodePage:
+    out = aspCart ? QStringLiteral("<%@ Language=VBScript CODEPAGE=") + QString::number(TPageCodec::MarketCodePage()) + QStringLiteral(" %>")
+                  : QString();
+    break;
+  case Tag::WWWTitle: out = HtmlEscape(m_store.WWWTitle()); break;
+  case Tag::MerchantID: out = HtmlEscape(m_store.CompanyInfo()->RegistrationID()); break;
+  case Tag::MetaDescription:
+    out = QStringLiteral("<META name=\"description\" content=\"") + HtmlEscape(m_store.MetaTags()->MetaDescription()) + QStringLiteral("\">");
+    break;
+  case Tag::MetaKeywords:
+    out = QStringLiteral("<META name=\"keywords\" content=\"") +
+          HtmlEscape(QString(m_store.MetaTags()->MetaKeyWords()).replace(u'\r', u',')) + QStringLiteral("\">");
+    break;
+  case Tag::links:
+    out = QStringLiteral("Link=\"") + Colour(theme.LinkColor()) + QStringLiteral("\" vlink=\"") + Colour(theme.VisitedLinkColor()) +
+          QStringLiteral("\" alink=\"") + Colour(theme.ActiveLinkColor()) + u'"';
+    break;
+  case Tag::LinksColor: out = Colour(theme.LinkColor()); break;
+  case Tag::VisitedLinksColor: out = Colour(theme.VisitedLinkColor()); break;
+  case Tag::ActiveLinksColor: out = Colour(theme.ActiveLinkColor()); break;
+  case Tag::FrameColor1: out = Colour(theme.Frame1()->Color()); break;
+  case Tag::FrameColor2: out = Colour(theme.Frame2()->Color()); break;
+  case Tag::FrameColor3: out = Colour(theme.Frame3()->Color()); break;
+  case Tag::BuyButton: out = HtmlEscape(theme.BuyButton()->FileName()); break;
+  case Tag::KelvoLogoURL: {
+    QString url = ReadRegistryValue(TRegistryRoot::CurrentUser, QStringLiteral("\\Software\\Kelvo\\TallyBrisk\\Settings"),
+                                    QStringLiteral("HomeURL"), TRegistryValueType::Text, QStringLiteral("http://www.kelvo.com"))
+                      .toString();
+    if (!url.toLower().contains(QLatin1String("http://"))) url.prepend(QStringLiteral("http://"));
+    out = HtmlEscape(url);
+    break;
+  }
+  case Tag::KelvoLogoButton: out = QStringLiteral("tallybut%1.gif").arg(m_store.Language() == 1028 ? QStringLiteral("_cht") : QString()); break;
+  case Tag::KelvoLogoCaption: out = QCoreApplication::translate("TdmSiteProducer", "Generated by") + u' ' + QCoreApplication::translate("TdmSiteProducer", "Kelvo Tallyshop Brisk"); break;
+  case Tag::Treeview:
+    if (categoriesPresent)
+      out = TreeKind == 0 ? QStringLiteral("<SCRIPT>top.initializeTree();</SCRIPT>") : VBTree.GenerateTreePage();
+    else
+      out.clear();
+    break;
+  case Tag::TreeJavaScript: out = (TreeKind == 0 && categoriesPresent) ? JavaTree.GenerateTreeScript() : QString(); break;
+  case Tag::Body: out.clear(); for (const QString &l : BodyLines) out += l + QStringLiteral("\r\n"); break;
+  case Tag::ButtonSet: out = ButtonSetLines.join(QString()); break;
+  case Tag::RolloverScript: out = RolloverLines.join(QString()); break;
+  case Tag::HeaderScript: out = aspCart ? QString() : QStringLiteral("<SCRIPT language=JAVASCRIPT   SRC=\"addproduct.js\"></SCRIPT>"); break;
+  case Tag::Form:
+    out = aspCart ? QStringLiteral("<form method=\"POST\" action=\"viewcart.asp\">")
+                  : QStringLiteral("<form method=\"GET\" action=\"viewcart.htm\" name=\"form_1\" onSubmit=\"return addProductToCart(this)\">");
+    break;
+  case Tag::CartScript: out = m_cart ? m_cart->CartScript(*this) : QString(); break;
+  case Tag::ProductHeaderScript: out = m_cart ? m_cart->ProductHeaderScript(*this) : QString(); break;
+  case Tag::Frame1WH: out = QString::number(theme.Frame1()->Height()); break;
+  case Tag::Frame2WH: out = QString::number(theme.Frame2()->Width()); break;
+  case Tag::Frame1Border: case Tag::Frame1Spacing: out = QString::number(theme.Frame1()->Border()); break;
+  case Tag::Frame2Border: case Tag::Frame2Spacing: out = QString::number(theme.Frame2()->Border()); break;
+  case Tag::Frame1ShowBorder: out = Bool01(theme.Frame1()->ShowBorder()); break;
+  case Tag::Frame2ShowBorder: out = Bool01(theme.Frame2()->ShowBorder()); break;
+  case Tag::Frame1NoScroll: out = theme.Frame1()->NoScroll() ? QStringLiteral("scrolling=\"NO\"") : QString(); break;
+  case Tag::Frame2NoScroll: out = theme.Frame2()->NoScroll() ? QStringLiteral("scrolling=\"NO\"") : QString(); break;
+  case Tag::Frame3NoScroll: out = theme.Frame3()->NoScroll() ? QStringLiteral("scrolling=\"NO\"") : QString(); break;
+  case Tag::Frame1NoResize: out = theme.Frame1()->NoResize() ? QStringLiteral("NoResize") : QString(); break;
+  case Tag::Frame2NoResize: out = theme.Frame2()->NoResize() ? QStringLiteral("NoResize") : QString(); break;
+  case Tag::NoResize1: out = theme.Frame1()->NoResize() ? QStringLiteral("*") : QString(); break;
+  case Tag::NoResize2: out = theme.Frame2()->NoResize() ? QStringLiteral("*") : QString(); break;
+  case Tag::CategoryName: out = HtmlEscape(m_tables.tblCategories->Value(QStringLiteral("CatName")).toString()); break;
+  case Tag::CategoryDescription: out = m_tables.tblCategories->Value(QStringLiteral("Desc")).toString(); break;
+  case Tag::ProductsList: out = ProductRowLines.join(QStringLiteral("\r\n")); break;
+  case Tag::Prior:
+    out = PriorPageUrl.isEmpty() ? QString()
+                                 : QStringLiteral("<a href=\"") + AttributeEscape(PriorPageUrl) + QStringLiteral("\" Target=\"content\">") +
+                                       QCoreApplication::translate("TdmSiteProducer", "Back") + QStringLiteral("</a>");
+    break;
+  case Tag::Next:
+    out = NextPageUrl.isEmpty() ? QString()
+                                : QStringLiteral("<a href=\"") + AttributeEscape(NextPageUrl) + QStringLiteral("\" Target=\"content\"> ") +
+                                      QCoreApplication::translate("TdmSiteProducer", "Next") + QStringLiteral("</a>");
+    break;
+  case Tag::ProductLayoutWidth: out = QString::number(brief.Width()) + (brief.WidthPercentage() ? QStringLiteral("%") : QString()); break;
+  case Tag::CellColor1: out = Colour(brief.CellColor1()); break;
+  case Tag::CellColor2: out = Colour(brief.CellColor2()); break;
+  case Tag::CellColor3: out = Colour(brief.CellColor3()); break;
+  case Tag::CellColor4: out = Colour(brief.CellColor4()); break;
+  case Tag::TextColor: out = Colour(brief.TextColor()); break;
+  case Tag::ProductLayoutBorder: out = Bool01(brief.Border()); break;
+  case Tag::ProductName: out = HtmlEscape(ProductText("ProductName")); break;
+  case Tag::ProductCode: out = HtmlEscape(ProductText("ProductCode")); break;
+  case Tag::PriceExTax: out = FixedText(ProductNumber("CostExTax")); break;
+  case Tag::DisplayPrice: case Tag::DisplayPriceExTax: out = MoneyText(ProductNumber("CostExTax")); break;
+  case Tag::PerUnitWeight: out = FixedText(ProductNumber("PerUnitWeight")); break;
+  case Tag::Inventory: out = QString::number(qRound64(ProductNumber("Inventory"))); break;
+  case Tag::LocalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge1")); break;
+  case Tag::InterstateFreight: out = FixedText(ProductNumber("PerUnitShippingCharge2")); break;
+  case Tag::InternationalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge3")); break;
+  case Tag::Backorderable: out = m_tables.tblProducts->Value(QStringLiteral("BackOrderable")).toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
+  case Tag::ID: out = QCoreApplication::translate("TdmSiteProducer", "#ID"); break;
+  case Tag::Quantity:
+    out = m_store.ShoppingCart()->DisplayQtyBox()
+              ? QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "QTY") + QStringLiteral(": </b> <input type=\"text\" name=\"qty\" maxlength=\"15\" size=\"5\" value=\"1\">")
+              : QStringLiteral("<br><input type=\"hidden\" name=\"qty\" value=\"1\">");
+    break;
+  case Tag::PriceTaxInfo: out = PriceTaxInfo(); break;
+  case Tag::CommonProductTags: out = CommonProductTags(); break;
+  case Tag::CustomFields: out = CustomFieldsHtml(); break;
+  case Tag::AdditionalFiles: out = AdditionalFilesHtml(); break;
+  case Tag::FileLocation: {
+    out.clear();
+    if (!m_attachment) break;
+    const QString file = m_attachment->Value(QStringLiteral("Filename")).toString();
+    const QFileInfo fi(file);
+    out = AttributeEscape(!file.isEmpty() && fi.isFile() ? QStringLiteral("files/") + fi.fileName() : file);
+    break;
+  }
+  case Tag::FileDescription: case Tag::AdditionalFileTitle:
+    out = m_attachment ? HtmlEscape(m_attachment->Value(QStringLiteral("FileTitle")).toString()) : QString();
+    break;
+  case Tag::CustomFieldName: out = HtmlEscape(CustomFieldNameText); break;
+  case Tag::CustomFieldControl: out = CustomFieldControlText; break;
+  case Tag::ProductBriefDescription: out = ExtractBodyHtml(ProductText("ShortDescription")); break;
+  case Tag::SmallImage: out = SmallImage(); break;
+  case Tag::ThumbnailWidth: out = QString::number(m_store.ThumbnailImage()->Width()); break;
+  case Tag::MoreInfo:
+    out = DetailPageUrl.isEmpty() ? QString()
+                                  : QStringLiteral("<a href=\"") + AttributeEscape(DetailPageUrl) + QStringLiteral("\">") + QCoreApplication::translate("TdmSiteProducer", "More Info") +
+                                        QStringLiteral("</a>");
+    break;
+  case Tag::DetailedOne: out = DetailedPart(1); break;
+  case Tag::DetailedTwo: out = DetailedPart(2); break;
+  case Tag::DetailedThree: out = DetailedPart(3); break;
+  case Tag::DetailedColor1: out = Colour(detail.CellColor1()); break;
+  case Tag::DetailedColor2: out = Colour(detail.CellColor2()); break;
+  case Tag::DetailedColor3: out = Colour(detail.CellColor3()); break;
+  case Tag::DetailedColor4: out = Colour(detail.CellColor4()); break;
+  case Tag::DetailedTextColor: out = Colour(detail.TextColor()); break;
+  case Tag::DetailedBorder: out = Bool01(detail.Border()); break;
+  }
+}
+
+QString TdmSiteProducer::ProduceText(const QString &templateText) { return Producer.ContentFromString(templateText); }
+
+QString TdmSiteProducer::ProduceFile(const QString &templatePath, QString *charset) {
+  return Producer.ContentFromString(CachedTemplate(templatePath, charset));
+}
+
+const QString &TdmSiteProducer::CachedTemplate(const QString &path, QString *charset) {
+  auto it = m_templates.find(path);
+  if (it == m_templates.end()) {
+    QString cs;
+    const QString text = TPageCodec::ReadTemplateFile(path, &cs);
+    it = m_templates.insert(path, {text, cs});
+  }
+  if (charset) *charset = it->second;
+  return it->first;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The site producer of one generation run: the page producers and their tag handler, the navigation tree
+// generators, the state the run sets before each page, and the run itself. Created for one run over the
+// open catalogue's tables and store settings, freed after it.
+#include "ButtonRenderer.h"
+#include "SiteFolder.h"
+#include "TCartProducer.h"
+#include "TJavaTreeView.h"
+#include "TPageProducer.h"
+#include "TVBTreeView.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <memory>
+
+class TdmTables;
+class TTallyshop_2;
+class TThemeButton;
+namespace kelvo {
+class Table;
+class TableRecord;
+enum class MessageKind;
+} // namespace kelvo
+
+// What the run tells the window that started it; every part is optional.
+class TGenerationProgress {
+public:
+  virtual ~TGenerationProgress() = default;
+  // A step begins ("Clean Up Directory", "Generating Navigation Buttons", ...).
+  virtual void StepStarted(const QString &label) { (void)label; }
+  // A message the window shows (a warning or an error); the run goes on unless it says otherwise.
+  virtual void Message(kelvo::MessageKind kind, const QString &text) = 0;
+  // True once the merchant asked to stop; looked at between steps.
+  virtual bool Cancelled() { return false; }
+};
+
+class TdmSiteProducer {
+public:
+  // The kind of tree the tags produce: 0 = the script-drawn tree, 1 = the page of blocks (this build).
+  static constexpr int kBuildTreeKind = 1;
+
+  TdmSiteProducer(TdmTables &tables, TTallyshop_2 &store, const QString &catalogueFolder);
+  ~TdmSiteProducer();
+
+  // ---- the run ---------------------------------------------------------------------------------------
+  // Generates the site into the store's BuiltWebsitePath. False when the site folder was refused or the run
+  // was cancelled; messages go to the progress object.
+  bool GenerateSite(bool cleanFirst, TGenerationProgress *progress = nullptr);
+  void MakeButtonSet(const QStringList &captions, const QStringList &baseNames, const QStringList &links,
+                     const QStringList &targets, const QString &imageFolder);
+  void ProduceFolder(const QString &source, const QString &destination, bool checkPages, bool recurse);
+  void ProducePage(const QString &templatePath, const QString &destination);
+  void GenerateProductPages();
+  void CopyAttachments(const QString &folder);
+  // The button base name for a link (see the run); makes a fresh name in `imageFolder` when nothing is left.
+  QString ButtonBaseName(const QString &link, const QString &imageFolder) const;
+  // The file name of list page `page` (1, 2, ...) of a category whose first page is `categoryUrl`.
+  static QString PageFileName(const QString &categoryUrl, int page);
+
+  // ---- the page producer -----------------------------------------------------------------------------
+  // The tag handler of every page producer of the module.
+  void ProducerHTMLTag(const QString &tagName, const QStringList &params, QString &replaceText);
+  // Produces a template text / file with ProducerHTMLTag.
+  QString ProduceText(const QString &templateText);
+  QString ProduceFile(const QString &templatePath, QString *charset = nullptr);
+
+  QString CustomFieldControlHtml(qint64 customFieldId, const QString &name);
+  QString LargeImagesHtml(bool firstOnly, bool skipFirst);
+  static QString TargetName(int target);
+  QString CountryName(qint64 countryId);
+  static QString ExtractBodyHtml(const QString &html);
+  static QString FixLocalImageSources(const QString &html);
+  static QString ReplaceAll(const QString &text, const QString &search, const QString &replacement);
+
+  // Number texts: "fixed" with the store's decimal separator, "money" in the process-wide money format, and
+  // the plain decimal form ("." separator) that the cart scripts compute with.
+  QString FixedText(double value) const;
+  static QString MoneyText(double value);
+  static QString ScriptNumber(double value);
+
+  // ---- state -----------------------------------------------------------------------------------------
+  int CustomFieldIndex = 0;
+  QString CustomFieldNameText;
+  QString CustomFieldControlText;
+  QString PriorPageUrl;
+  QString NextPageUrl;
+  QString DetailPageUrl;
+  QStringList BodyLines;
+  QStringList ButtonSetLines;
+  QStringList RolloverLines;
+  QStringList ProductRowLines;
+  int TreeKind = kBuildTreeKind;
+
+  TPageProducer Producer;
+  TPageProducer CustomFieldProducer;
+  TPageProducer AdditionalFileProducer;
+  TVBTreeView VBTree;
+  TJavaTreeView JavaTree;
+
+  // The cart producer (starts as CartProducerFactory()'s; may be replaced or left empty).
+  void SetCartProducer(std::unique_ptr<TCartProducer> cart) { m_cart = std::move(cart); }
+  TCartProducer *CartProducer() const { return m_cart.get(); }
+
+  TdmTables &Tables() const { return m_tables; }
+  TTallyshop_2 &Store() const { return m_store; }
+  QString CatalogueFolder() const { return m_catalogueFolder; }
+  QString SiteFolder() const { return m_siteFolder; }
+
+  // Whether a site file (path relative to the site folder) is preserved in the file manager's table.
+  bool IsPreserved(const QString &relativeName) const;
+  // The caption look of a theme button.
+  static TButtonLook ButtonLook(const TThemeButton &button);
+  // Pages written so far in this run (for the progress display and the benchmark).
+  int PagesWritten() const { return m_pagesWritten; }
+
+  // Shows a message through the run's progress object (or the tables module's message hook).
+  void Message(kelvo::MessageKind kind, const QString &text);
+
+private:
+  bool Step(const QString &label);
+  void LoadPreserved();
+  void GiveTreesTheirLook();
+  void WritePage(const QString &destination, const QString &text, const QString &charset);
+  bool IsDisabledAdditionalPage(const QString &fileName) const;
+  const QString &CachedTemplate(const QString &path, QString *charset);
+  QString CommonProductTags();
+  QString CustomFieldsHtml();
+  QString AdditionalFilesHtml();
+  QString PriceTaxInfo();
+  QString SmallImage();
+  QString DetailedPart(int part);
+  QList<kelvo::TableRecord> ProductImages() const;
+  void CurrentTax(double &dom, double &intl, QString &name);
+  QString ProductText(const char *field) const;
+  double ProductNumber(const char *field) const;
+
+  TdmTables &m_tables;
+  TTallyshop_2 &m_store;
+  QString m_catalogueFolder;
+  QString m_siteFolder;
+  QString m_programFolder;
+  std::unique_ptr<TCartProducer> m_cart;
+  TGenerationProgress *m_progress = nullptr;
+  QSet<QString> m_preserved;
+  QHash<QString, bool> m_additionalPageEnabled; // URL -> PageEnable
+  QHash<QString, QPair<QString, QString>> m_templates; // path -> (text, charset)
+  const kelvo::TableRecord *m_attachment = nullptr;
+  // Rows read once per product or per run (the views do not change while a page is produced).
+  QList<kelvo::TableRecord> m_customFieldRows;
+  bool m_inCustomFields = false;
+  qint64 m_imagesOfProduct = -1;
+  mutable QList<kelvo::TableRecord> m_images;
+  QHash<qint64, QString> m_countries;
+  bool m_countriesRead = false;
+  std::unique_ptr<class TTableTreeDataSet> m_treeData;
+  int m_pagesWritten = 0;
+};

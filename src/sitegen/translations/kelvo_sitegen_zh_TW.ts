@@ -1,0 +1,370 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>HeadlessGenerate</name>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="39"/>
+        <source>Generates the web site of the catalogue into its site folder, as the Build Web Site command does; --clean deletes the site files first.</source>
+        <translation>如同「建立網站」指令，將目錄的網站產生到其網站資料夾；--clean 會先刪除網站檔案。</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="52"/>
+        <source>Usage: TallyBrisk --generate CATALOGUE.tally [--clean]</source>
+        <translation>用法：TallyBrisk --generate 目錄.tally [--clean]</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="57"/>
+        <location filename="../HeadlessGenerate.cpp" line="78"/>
+        <source>An error occurred while opening catalogue file</source>
+        <translation>開啟目錄檔案時發生錯誤</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="64"/>
+        <source>An error occurred while opening this catalogue. <byte value="xd"/>
+<byte value="xd"/>
+Please ensure it is the correct version.</source>
+        <translation>開啟此目錄時發生錯誤。<byte value="xd"/>
+<byte value="xd"/>
+請確認其版本正確。</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="84"/>
+        <source>Please click the Administration button and select a Theme first.</source>
+        <translation>請先按「管理」按鈕並選擇一個佈景主題。</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="88"/>
+        <source>A shopping cart has not been selected. Please select one first from Administration</source>
+        <translation>尚未選擇購物車。請先在「管理」中選擇一個</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="94"/>
+        <source>Creating New Folder</source>
+        <translation>建立新資料夾</translation>
+    </message>
+    <message>
+        <location filename="../HeadlessGenerate.cpp" line="107"/>
+        <source>%1 pages written. The site is in %2</source>
+        <translation>已寫入 %1 個網頁。網站位於 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteFolder</name>
+    <message>
+        <location filename="../SiteFolder.cpp" line="53"/>
+        <source>You cannot select the root of a directory as the destination.</source>
+        <translation>您不能選擇磁碟的根目錄作為目的地。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="56"/>
+        <source>You cannot select anywhere inside your Windows directory as the destination.</source>
+        <translation>您不能選擇系統目錄內的任何位置作為目的地。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="58"/>
+        <source>You cannot select Program Files directory as the destination.</source>
+        <translation>您不能選擇程式目錄作為目的地。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="59"/>
+        <source>You have selected the Tallyshop main directory to create your catalogue.</source>
+        <translation>您選擇了 Tallyshop 主目錄來建立您的目錄網站。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="61"/>
+        <source>You have selected anywhere in the Tallyshop themes directory to create your catalogue.</source>
+        <translation>您選擇了 Tallyshop 佈景主題目錄內的位置來建立您的目錄網站。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="63"/>
+        <source>You have selected the Tallyshop help directory to create your catalogue.</source>
+        <translation>您選擇了 Tallyshop 說明目錄來建立您的目錄網站。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="64"/>
+        <source>You have selected your current project directory to create your catalogue.</source>
+        <translation>您選擇了目前的專案目錄來建立您的目錄網站。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="71"/>
+        <source>Please select or create a new directory.</source>
+        <translation>請選擇或建立一個新目錄。</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="87"/>
+        <source>Error removing file &quot;%1&quot;.<byte value="xd"/>File may be in use or set to read only. It is recommended that the contents of the <byte value="xd"/>Build Catalogue directory is deleted via Windows Explorer and try again</source>
+        <translation>移除檔案「%1」時發生錯誤。<byte value="xd"/>檔案可能正在使用中或設為唯讀。建議您透過檔案總管刪除<byte value="xd"/>建立目錄資料夾的內容後再試一次</translation>
+    </message>
+    <message>
+        <location filename="../SiteFolder.cpp" line="129"/>
+        <source>Error copying file &quot;%1&quot;.</source>
+        <translation>複製檔案「%1」時發生錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>TVBTreeView</name>
+    <message>
+        <location filename="../TVBTreeView.cpp" line="158"/>
+        <source>Close folder</source>
+        <translation>關閉資料夾</translation>
+    </message>
+    <message>
+        <location filename="../TVBTreeView.cpp" line="159"/>
+        <source>Open folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <location filename="../TVBTreeView.cpp" line="161"/>
+        <source>Click to view </source>
+        <translation>按一下以檢視 </translation>
+    </message>
+</context>
+<context>
+    <name>TWebTreeview</name>
+    <message>
+        <location filename="../TWebTreeview.cpp" line="13"/>
+        <source>Field does not exist</source>
+        <translation>欄位不存在</translation>
+    </message>
+</context>
+<context>
+    <name>TdmSiteProducer</name>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="343"/>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="346"/>
+        <location filename="../TdmSiteProducer.cpp" line="351"/>
+        <source>inc</source>
+        <translation>含</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="346"/>
+        <source>within</source>
+        <translation>於</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="349"/>
+        <source>International Orders</source>
+        <translation>國際訂單</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="515"/>
+        <source>Generated by</source>
+        <translation>網站產生自</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="515"/>
+        <source>Kelvo Tallyshop Brisk</source>
+        <translation>Kelvo Tallyshop Brisk</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="552"/>
+        <source>Back</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="557"/>
+        <source>Next</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="575"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="575"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="576"/>
+        <source>#ID</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="579"/>
+        <source>QTY</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducer.cpp" line="604"/>
+        <source>More Info</source>
+        <translation>詳細資料</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="128"/>
+        <source>The page &quot;%1&quot; could not be written: %2</source>
+        <translation>無法寫入網頁「%1」：%2</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="171"/>
+        <source>Error copying file &quot;%1&quot;.</source>
+        <translation>複製檔案「%1」時發生錯誤。</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="265"/>
+        <source>An Attached Product File &apos;%1&apos; can not be located.<byte value="xd"/>
+Please ensure that the path is correct.</source>
+        <translation>找不到產品附加檔案「%1」。<byte value="xd"/>
+請確認路徑正確。</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="271"/>
+        <source>An error occurred while copying the Attached Product File &apos;%1&apos;</source>
+        <translation>複製產品附加檔案「%1」時發生錯誤</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="376"/>
+        <source>Clean Up Directory</source>
+        <translation>清理目錄</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="387"/>
+        <source>Generating Navigation Buttons</source>
+        <translation>產生導覽按鈕</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="405"/>
+        <source>Copying and Generating Theme Files</source>
+        <translation>複製並產生佈景主題檔案</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="413"/>
+        <source>Copying required HTML pages</source>
+        <translation>複製所需的 HTML 網頁</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="416"/>
+        <source>Copying required Images</source>
+        <translation>複製所需的圖片</translation>
+    </message>
+    <message>
+        <location filename="../TdmSiteProducerRun.cpp" line="420"/>
+        <source>Generating Product Pages</source>
+        <translation>產生產品網頁</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteCartProducer</name>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>All prices are in</source>
+        <translation>所有價格的幣別為</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Shopping Cart Contents</source>
+        <translation>購物車內容</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Listed below is the contents of your shopping cart. %s To process your order, click the %s Proceed to check out %s button or %s Click here %s to continue shopping. You can remove a product simply by entering zero (0) for quantity.</source>
+        <translation>以下是您購物車中的內容。%s 若要處理您的訂單，請按 %s 前往結帳 %s 按鈕，或 %s 按這裡 %s 繼續購物。只要將數量輸入為零 (0)，即可移除產品。</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Product%sName</source>
+        <translation>產品%s名稱</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Product%sID</source>
+        <translation>產品%s編號</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Tax %s Amount</source>
+        <translation>稅 %s 金額</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Domestic</source>
+        <translation>國內</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>International</source>
+        <translation>國際</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Sub-Total</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>inc. tax</source>
+        <translation>含稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>exc. tax</source>
+        <translation>未稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Freight charges not included</source>
+        <translation>不含運費</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Recalculate Sub Total</source>
+        <translation>重新計算小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>Proceed to check out</source>
+        <translation>前往結帳</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>no products in the shopping cart</source>
+        <translation>購物車中沒有產品</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic order sub-total. It excludes freight and any promotional discounts. It applies to purchases within</source>
+        <translation>這是國內訂單小計，不含運費及任何促銷折扣，適用於以下地區內的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international order sub-total. It excludes freight and any promotional discounts. It applies to purchases outside of</source>
+        <translation>這是國際訂單小計，不含運費及任何促銷折扣，適用於以下地區以外的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic tax rate. It will be applied when your order is delivered within</source>
+        <translation>這是國內稅率，當您的訂單送達以下地區內時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international tax rate. It will be applied when your order is delivered outside of</source>
+        <translation>這是國際稅率，當您的訂單送達以下地區以外時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within</source>
+        <translation>這是國內含稅價格，即訂單送達以下地區內時每單位收取的價格：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
+        <source>This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of</source>
+        <translation>這是國際含稅價格，即訂單送達以下地區以外時每單位收取的價格：</translation>
+    </message>
+</context>
+</TS>

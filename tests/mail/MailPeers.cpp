@@ -1,0 +1,136 @@
+#include "MailPeers.h"
+
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QThread>
+#include <QUdpSocket>
+
+namespace kelvo::test::mail {
+
+int FreePort() {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    QTcpServer tcp;
+    if (!tcp.listen(QHostAddress::LocalHost, 0)) continue;
+    const quint16 port = tcp.serverPort();
+    QUdpSocket udp;
+    if (!udp.bind(QHostAddress::LocalHost, port)) continue;
+    return port;
+  }
+  return 0;
+}
+
+bool WaitUntil(const std::function<bool()> &done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return done();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+QStringList FilesIn(const QString &folder, bool all) {
+  QDir dir(folder);
+  QStringList files = dir.entryList(all ? QStringList() : QStringList{QStringLiteral("*.eml")}, QDir::Files | QDir::System | QDir::Hidden);
+  files.sort();
+  return files;
+}
+
+TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
+  if (m_options.port == 0) m_options.port = FreePort();
+  m_folder = MakeTempFolder(QStringLiteral("sink"));
+  QDir().mkpath(m_folder + "/out");
+  QStringList args{SourceDir() + "/tests/mail/peers/smtp_sink.py",
+                   "--host", m_options.host,
+                   "--port", QString::number(m_options.port),
+                   "--out", m_folder + "/out",
+                   "--log", m_folder + "/events.log",
+                   "--ready", m_folder + "/ready",
+                   "--rcpt-reply", m_options.rcptReply,
+                   "--rcpt-fail-count", QString::number(m_options.rcptFailCount),
+                   "--data-delay", QString::number(m_options.dataDelay)};
+  if (m_options.countOnly) args << "--count-only";
+  m_process = std::make_unique<QProcess>();
+  m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+  m_process->start(QStringLiteral("/usr/bin/python3"), args);
+  m_started = m_process->waitForStarted(5000) &&
+              WaitUntil([this] { return QFileInfo::exists(m_folder + "/ready") || m_process->state() == QProcess::NotRunning; }, 15000) &&
+              m_process->state() == QProcess::Running;
+}
+
+TSmtpSink::~TSmtpSink() { Stop(); }
+
+void TSmtpSink::Stop() {
+  if (!m_process || m_process->state() == QProcess::NotRunning) return;
+  m_process->terminate();
+  if (!m_process->waitForFinished(5000)) {
+    m_process->kill();
+    m_process->waitForFinished(5000);
+  }
+}
+
+QStringList TSmtpSink::Messages() const {
+  QDir dir(m_folder + "/out");
+  QStringList files = dir.entryList({QStringLiteral("*.msg")}, QDir::Files);
+  files.sort();
+  for (QString &f : files) f = dir.filePath(f);
+  return files;
+}
+
+QByteArray TSmtpSink::Message(int index) const {
+  const QStringList files = Messages();
+  if (index < 0 || index >= files.size()) return {};
+  QFile f(files.at(index));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList TSmtpSink::Events() const {
+  QFile f(m_folder + "/events.log");
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+int TSmtpSink::Count(const QString &eventPrefix) const {
+  int n = 0;
+  for (const QString &e : Events())
+    if (e.startsWith(eventPrefix)) ++n;
+  return n;
+}
+
+TDnsServer::TDnsServer(int port, const QStringList &records) : m_port(port) {
+  QStringList args{"-k", "--conf-file=/dev/null", QStringLiteral("--port=%1").arg(port),
+                   "--listen-address=127.0.0.1", "--bind-interfaces", "--no-resolv", "--no-hosts",
+                   "--pid-file=", "--local=/test/"};
+  args += records;
+  m_process = std::make_unique<QProcess>();
+  m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+  m_process->start(QStringLiteral("/usr/sbin/dnsmasq"), args);
+  m_started = m_process->waitForStarted(5000);
+  // Ready once it answers on its port (a bound UDP port refuses our own bind).
+  m_started = m_started && WaitUntil([this] {
+                QUdpSocket probe;
+                return !probe.bind(QHostAddress::LocalHost, quint16(m_port)) ||
+                       m_process->state() == QProcess::NotRunning;
+              }, 10000) &&
+              m_process->state() == QProcess::Running;
+}
+
+TDnsServer::~TDnsServer() { Stop(); }
+
+void TDnsServer::Stop() {
+  if (!m_process || m_process->state() == QProcess::NotRunning) return;
+  m_process->terminate();
+  if (!m_process->waitForFinished(5000)) {
+    m_process->kill();
+    m_process->waitForFinished(5000);
+  }
+}
+
+} // namespace kelvo::test::mail
