@@ -1,5 +1,7 @@
 #include "TProductGridModel.h"
 
+#include "MoneyFormat.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
@@ -122,7 +124,8 @@ QVariant TProductGridModel::data(const QModelIndex &index, int role) const {
     case colFreightLocal:
     case colFreightDom:
     case colFreightInt:
-      return value.isNull() ? QString() : QLocale().toString(value.toDouble(), 'f', 2);
+      // Money in the store's money format.
+      return value.isNull() ? QString() : kelvo::FormatMoney(value.toDouble());
     case colWeight: return value.isNull() ? QString() : QLocale().toString(value.toDouble(), 'g', 10);
     default: return value.toString();
     }

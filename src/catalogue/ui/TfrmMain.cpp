@@ -342,7 +342,7 @@ void TfrmMain::CreateCentre() {
   rightLayout->setContentsMargins(6, 6, 6, 6);
   imgTitle = new QLabel(right);
   imgTitle->setObjectName("imgTitle");
-  imgTitle->setPixmap(TBrandPictures::Banner(760));
+  imgTitle->setPixmap(TBrandPictures::Banner(1600));
   imgTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   rightLayout->addWidget(imgTitle);
   pnlProducts = new QWidget(right);
@@ -380,7 +380,7 @@ void TfrmMain::CreateCentre() {
   grdProducts->verticalHeader()->setFixedWidth(18);
   grdProducts->setAlternatingRowColors(true);
   grdProducts->setItemDelegateForColumn(TProductGridModel::colTax, new TTaxDelegate(m_tables->tblTaxes, this));
-  const int widths[] = {50, 110, 260, 100, 70, 90, 90, 90, 110};
+  const int widths[] = {76, 110, 260, 100, 70, 90, 90, 90, 110};
   for (int c = 0; c < TProductGridModel::ColumnCount; ++c) grdProducts->setColumnWidth(c, widths[c]);
   productLayout->addWidget(grdProducts, 1);
 
