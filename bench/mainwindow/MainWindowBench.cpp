@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,10 @@ double Ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Private settings: the benchmark never touches the user's reopen list or grid layout.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path() + "/config"));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(settings.path() + "/data"));
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   const int categories = args.size() > 1 ? args[1].toInt() : 2000;
@@ -86,13 +91,16 @@ int main(int argc, char **argv) {
 
   std::printf("catalogue window, %d categories x %d products (%d products)\n", categories, perCategory,
               categories * perCategory);
-  std::printf("  open catalogue (tables, store, tree model)          %8.1f ms\n", open);
-  std::printf("  + category tree painted (%d nodes)                 %8.1f ms\n", nodes, tree);
-  std::printf("  + first grid page painted (%d rows in view)          %8.1f ms   target: well under 1000 ms\n",
-              rows, firstPage);
-  std::printf("  Filter On cleared: all %d products, first page    %8.1f ms\n", allRows, allProducts);
-  std::printf("  jump to the last page of %d products               %8.1f ms\n", allRows, lastPage);
-  std::printf("  select another category, grid repainted            %8.1f ms\n", selectMs);
+  auto line = [](const QString &what, double ms, const char *note = "") {
+    std::printf("  %-58s %8.1f ms%s\n", qPrintable(what), ms, note);
+  };
+  line("open catalogue (tables, store, category tree model)", open);
+  line(QStringLiteral("+ category tree painted (%1 nodes)").arg(nodes), tree);
+  line(QStringLiteral("+ first grid page painted (%1 products in view)").arg(rows), firstPage,
+       "   target: well under 1000 ms");
+  line(QStringLiteral("\"Filter On\" cleared: all %1 products, first page").arg(allRows), allProducts);
+  line(QStringLiteral("jump to the last page of %1 products").arg(allRows), lastPage);
+  line("select another category, grid repainted", selectMs);
   window.Session().ReleaseCatalogue(false);
   return firstPage < 1000 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "TProductGridModel.h"
 #include "TTallyshop_2.h"
 #include "TestEnvironment.h"
+#include "TDescriptionPreview.h"
 #include "TfrmCategory.h"
 #include "TfrmColumnChooser.h"
 #include "TfrmMain.h"
@@ -32,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -934,6 +937,128 @@ private slots:
                                TRegistryValueType::Text, QString())
                  .toString()
                  .isEmpty());
+  }
+
+  void linkItemButtonsAndDescription() {
+    NewWindowWithCatalogue("Links");
+    Select("Shoes");
+    // "Edit Description" without an external editor edits the text in a plain text box.
+    TModalScript describe;
+    describe.Then("description", [](QWidget *wd) {
+      auto *dialog = qobject_cast<TfrmCategory *>(wd);
+      TModalScript inner;
+      inner.Then("text", [](QWidget *editor) {
+        auto *text = editor->findChild<QPlainTextEdit *>("memText");
+        QVERIFY(text);
+        text->setPlainText("<p>Comfortable <b>shoes</b></p>");
+        QMetaObject::invokeMethod(editor, "accept");
+      });
+      dialog->btnEditDescription->click();
+      QVERIFY(dialog->htmlDescription->toPlainText().contains("Comfortable shoes"));
+      dialog->btnOK->click();
+    }, kCategory);
+    w->actModifyCategory->trigger();
+    QVERIFY(WaitForScript(describe));
+    QCOMPARE(QueryValue(Db("category.db"), "select Desc from category where CatName = 'Shoes'"),
+             QString("<p>Comfortable <b>shoes</b></p>"));
+
+    // A link item: "New Page" writes a page titled after the category; "Insert Email" pre-fills the address;
+    // "Edit Page" refuses what is not a local page.
+    w->actFullCollapse->trigger();
+    // The new page opens for editing; here the opener only records it.
+    TUrlCatcher opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    QString pageUrl, emailPrompt, refused;
+    TModalScript link;
+    link.Then("link item", [&](QWidget *wd) {
+      auto *dialog = qobject_cast<TfrmCategory *>(wd);
+      dialog->rbLinkItem->click();
+      dialog->edtCatName->selectAll();
+      QTest::keyClicks(dialog->edtCatName, "Size Guide");
+      {
+        TModalScript inner;
+        inner.Input("size guide").Input("sizes"); // a space is refused, then a good name
+        dialog->btnNewPage->click();
+        QVERIFY2(inner.Unexpected().isEmpty(), qPrintable(inner.Unexpected().join("; ")));
+      }
+      pageUrl = dialog->edtURL->text();
+      {
+        TModalScript inner;
+        inner.Then("email", [&](QWidget *box) {
+          auto *input = qobject_cast<QInputDialog *>(box);
+          QVERIFY(input);
+          emailPrompt = input->textValue();
+          input->setTextValue("shop@example.org");
+          input->accept();
+        });
+        dialog->edtURL->setText("mailto:old@example.org");
+        dialog->edtURL->textEdited("mailto:old@example.org");
+        dialog->btnInsertEmail->click();
+      }
+      QCOMPARE(dialog->edtURL->text(), QString("mailto:shop@example.org"));
+      {
+        TModalScript inner;
+        inner.Reply(QMessageBox::Ok);
+        dialog->edtURL->setText("notes.txt");
+        dialog->edtURL->textEdited("notes.txt");
+        dialog->btnEditPage->click();
+        refused = inner.Messages().value(0);
+      }
+      dialog->edtURL->setText("sizes.htm");
+      dialog->edtURL->textEdited("sizes.htm");
+      dialog->btnOK->click();
+    }, kCategory);
+    w->actAddCategory->trigger();
+    QVERIFY(WaitForScript(link));
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(opener.urls.value(0).toLocalFile(), folder + "sizes.htm");
+    QCOMPARE(pageUrl, QString("sizes.htm"));
+    QCOMPARE(emailPrompt, QString("old@example.org"));
+    QCOMPARE(refused, QString("The file is not a local Internet Page."));
+    QFile page(folder + "sizes.htm");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    QVERIFY(html.contains("<title>Size Guide</title>"));
+    QVERIFY(html.contains("<h1><b>Size Guide</b></h1>"));
+    QCOMPARE(QueryFile(Db("category.db"), "select NodeType, URL from category where CatName = 'Size Guide'"),
+             (QList<QStringList>{{"2", "sizes.htm"}}));
+  }
+
+  void deletingAProductRemovesItsPictures() {
+    // A copy of the shipped demo catalogue.
+    folder = kelvo::test::MakeTempFolder("Demo") + "/";
+    const QString source = kelvo::test::SourceDir() + "/data/demo/";
+    QVERIFY(QFileInfo::exists(source + "Demo.tally"));
+    for (const QString &sub : {QString(), QString("wwwDB/"), QString("images/")}) {
+      QDir().mkpath(folder + sub);
+      for (const QString &f : QDir(source + sub).entryList(QDir::Files)) QVERIFY(QFile::copy(source + sub + f, folder + sub + f));
+    }
+    w = std::make_unique<TfrmMain>();
+    w->show();
+    QVERIFY(w->OpenCatalogueFromFile(folder + "Demo.tally"));
+    QVERIFY(w->Count() >= 8);
+    Select("Oolong");
+    QCOMPARE(ProductNamesInGrid().size(), 5);
+    const QString first = ProductNamesInGrid().first();
+    QCOMPARE(first, QString("Alishan High Mountain Oolong"));
+    QVERIFY(QFileInfo::exists(folder + "images/oo-ali.jpg"));
+    QVERIFY(QFileInfo::exists(folder + "images/sml_oo-ali.jpg"));
+    w->grdProducts->setCurrentIndex(w->ProductModel()->index(0, TProductGridModel::colProductName));
+    TModalScript script;
+    script.Reply(QMessageBox::Yes).Reply(QMessageBox::YesToAll);
+    w->btnDelete->click();
+    QVERIFY(WaitForScript(script));
+    QCOMPARE(script.Messages().value(0), QString("Are you sure you want to remove the current selected product?"));
+    QCOMPARE(script.Messages().value(1), QString("Are you sure you want to delete this image \"oo-ali.jpg\"?"));
+    QVERIFY(!QFileInfo::exists(folder + "images/oo-ali.jpg"));
+    QVERIFY(!QFileInfo::exists(folder + "images/sml_oo-ali.jpg"));
+    QVERIFY(QFileInfo::exists(folder + "images/oo-don.jpg"));
+    QCOMPARE(QueryValue(Db("images.db"), "select count(*) from images where FileName like '%oo-ali%'"), QString("0"));
+    // The remaining products of the category are numbered 0, 1, 2 ... again.
+    QCOMPARE(QueryFile(Db("products.db"), "select Seq from products where CategoryID = " +
+                                              QString::number(CategoryId("Oolong")) + " order by Seq"),
+             (QList<QStringList>{{"0"}, {"1"}, {"2"}, {"3"}}));
+    QCOMPARE(w->lblProductCount->text(), QString("4"));
   }
 
   void statusBarShowsLongHints() {
