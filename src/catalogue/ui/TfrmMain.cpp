@@ -1042,8 +1042,11 @@ void TfrmMain::ReleaseCategoryLocks() {
 }
 
 void TfrmMain::RenumberFromTree() {
+  const int selected = SelectedCategoryID();
   RunTableCommand([this] { m_tables->RenumberCategoriesFromTree(); });
   m_treeModel->EnsureFresh();
+  // The rules end on the first row; the merchant's category stays selected.
+  if (selected >= 0 && m_treeModel->IndexOfCategory(selected).isValid()) SelectCategory(selected);
 }
 
 static QColor ContentFrameColour(TTallyshop_2 *store) {

@@ -126,6 +126,8 @@ private:
     w->actAddCategory->trigger();
     QVERIFY(WaitForScript(script));
     QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
+    // The new category is the selected one afterwards.
+    QCOMPARE(w->SelectedCategoryID(), CategoryId(title));
   }
 
   int CategoryId(const QString &title) const {
