@@ -41,9 +41,16 @@ function(kelvo_add_qtest)
   _kelvo_register_test(${T_NAME} "${T_LABEL}" "${T_TIMEOUT}" "${T_DBUS}" "${T_ENV}")
 endfunction()
 
-# kelvo_add_translations(TARGET t TS_FILES ...) : builds .qm files into the program folder.
+# kelvo_add_translations(TARGET t TS_FILES ... [SOURCES ...]) : builds .qm files into the program folder.
+# The texts are gathered from the target's sources, or from SOURCES when given (a program whose texts live
+# in its libraries).
 function(kelvo_add_translations)
-  cmake_parse_arguments(T "" "TARGET" "TS_FILES" ${ARGN})
+  cmake_parse_arguments(T "" "TARGET" "TS_FILES;SOURCES" ${ARGN})
   set_source_files_properties(${T_TS_FILES} PROPERTIES OUTPUT_LOCATION ${KELVO_BIN_DIR}/translations)
-  qt_add_translations(${T_TARGET} TS_FILES ${T_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm LUPDATE_OPTIONS -no-obsolete)
+  if(T_SOURCES)
+    qt_add_translations(${T_TARGET} TS_FILES ${T_TS_FILES} SOURCES ${T_SOURCES} QM_FILES_OUTPUT_VARIABLE qm
+                        LUPDATE_OPTIONS -no-obsolete)
+  else()
+    qt_add_translations(${T_TARGET} TS_FILES ${T_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm LUPDATE_OPTIONS -no-obsolete)
+  endif()
 endfunction()

@@ -482,26 +482,18 @@ bool TdmTables::EditMemoInHtmlEditor(Table &table, const QString &field) {
   return HtmlEditorHandler ? HtmlEditorHandler(table, field) : false;
 }
 
-void TdmTables::ImportCategories(const std::function<void(Table &)> &import) {
-  Importing = true;
-  try {
-    import(*tblCategories);
-  } catch (...) {
-    Importing = false;
-    throw;
-  }
-  Importing = false;
-}
+void TdmTables::ImportCategories(const std::function<void(Table &)> &import) { RunImport(*tblCategories, import); }
 
-void TdmTables::ImportProducts(const std::function<void(Table &)> &import) {
+void TdmTables::ImportProducts(const std::function<void(Table &)> &import) { RunImport(*tblProducts, import); }
+
+void TdmTables::RunImport(Table &table, const std::function<void(Table &)> &import) {
+  // The importing flag holds for the whole run and is cleared on any exit.
   Importing = true;
-  try {
-    import(*tblProducts);
-  } catch (...) {
-    Importing = false;
-    throw;
-  }
-  Importing = false;
+  struct Clear {
+    bool &flag;
+    ~Clear() { flag = false; }
+  } clear{Importing};
+  import(table);
 }
 
 // ---- operations on rows ---------------------------------------------------------------------------------

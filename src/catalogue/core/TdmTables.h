@@ -153,6 +153,7 @@ public:
 
 private:
   void Show(kelvo::MessageKind kind, const QString &text) const;
+  void RunImport(kelvo::Table &table, const std::function<void(kelvo::Table &)> &import);
   void WireRules();
   void CategoryChanged();
   void ProductChanged();

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <location filename="../ui/DialogButtons.cpp" line="11"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../ui/DialogButtons.cpp" line="12"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TPageDocument</name>
     <message>
         <location filename="../core/TPageCharset.cpp" line="141"/>
@@ -40,7 +53,7 @@
         <translation>範本標記 %1 所在的位置無法在所見即所得檢視中保留。</translation>
     </message>
     <message>
-        <location filename="../core/TPageDocument.cpp" line="131"/>
+        <location filename="../core/TPageDocument.cpp" line="134"/>
         <source>Cannot write the file %1: %2</source>
         <translation>無法寫入檔案 %1：%2</translation>
     </message>
@@ -147,145 +160,135 @@
 <context>
     <name>kelvo::pageeditor::TfrmImage</name>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="38"/>
-        <location filename="../ui/TfrmImage.cpp" line="140"/>
+        <location filename="../ui/TfrmImage.cpp" line="40"/>
+        <location filename="../ui/TfrmImage.cpp" line="137"/>
         <source>Image Properties</source>
         <translation>圖片內容</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="58"/>
+        <location filename="../ui/TfrmImage.cpp" line="60"/>
         <source>Browse...</source>
         <translation>瀏覽...</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="62"/>
+        <location filename="../ui/TfrmImage.cpp" line="64"/>
         <source>Image Source:</source>
         <translation>圖片來源：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="65"/>
+        <location filename="../ui/TfrmImage.cpp" line="67"/>
         <source>Alternative Text:</source>
         <translation>替代文字：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="67"/>
+        <location filename="../ui/TfrmImage.cpp" line="69"/>
         <source>Default Hyperlink:</source>
         <translation>預設超連結：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="71"/>
+        <location filename="../ui/TfrmImage.cpp" line="73"/>
         <source>Location:</source>
         <translation>位址：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="72"/>
+        <location filename="../ui/TfrmImage.cpp" line="74"/>
         <source>Target Frame:</source>
         <translation>目標框架：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="76"/>
+        <location filename="../ui/TfrmImage.cpp" line="78"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="81"/>
+        <location filename="../ui/TfrmImage.cpp" line="83"/>
         <source>Layout</source>
         <translation>版面配置</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="86"/>
+        <location filename="../ui/TfrmImage.cpp" line="88"/>
         <source>Alignment:</source>
         <translation>對齊方式：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="87"/>
+        <location filename="../ui/TfrmImage.cpp" line="89"/>
         <source>Border Thickness:</source>
         <translation>框線粗細：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="88"/>
+        <location filename="../ui/TfrmImage.cpp" line="90"/>
         <source>Horizontal Spacing:</source>
         <translation>水平間距：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="89"/>
+        <location filename="../ui/TfrmImage.cpp" line="91"/>
         <source>Vertical Spacing:</source>
         <translation>垂直間距：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="92"/>
+        <location filename="../ui/TfrmImage.cpp" line="94"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="94"/>
+        <location filename="../ui/TfrmImage.cpp" line="96"/>
         <source>Specify Size:</source>
         <translation>指定大小：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="97"/>
+        <location filename="../ui/TfrmImage.cpp" line="99"/>
         <source>Width:</source>
         <translation>寬度：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="98"/>
+        <location filename="../ui/TfrmImage.cpp" line="100"/>
         <source>Height:</source>
         <translation>高度：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="101"/>
         <location filename="../ui/TfrmImage.cpp" line="103"/>
+        <location filename="../ui/TfrmImage.cpp" line="105"/>
         <source>in Pixels</source>
         <translation>以像素</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="102"/>
         <location filename="../ui/TfrmImage.cpp" line="104"/>
+        <location filename="../ui/TfrmImage.cpp" line="106"/>
         <source>in Percent</source>
         <translation>以百分比</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="121"/>
+        <location filename="../ui/TfrmImage.cpp" line="123"/>
         <source>Keep Aspect Ratio</source>
         <translation>維持長寬比</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="122"/>
+        <location filename="../ui/TfrmImage.cpp" line="124"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="127"/>
+        <location filename="../ui/TfrmImage.cpp" line="129"/>
         <source>Appearence</source>
         <translation>外觀</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="131"/>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmImage.cpp" line="132"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmImage.cpp" line="141"/>
+        <location filename="../ui/TfrmImage.cpp" line="138"/>
         <source>All (*.gif *.jpg *.jpeg *.png *.bmp *.ico)</source>
         <translation>所有圖片 (*.gif *.jpg *.jpeg *.png *.bmp *.ico)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="141"/>
+        <location filename="../ui/TfrmImage.cpp" line="138"/>
         <source>GIF Image (*.gif)</source>
         <translation>GIF 圖片 (*.gif)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="142"/>
+        <location filename="../ui/TfrmImage.cpp" line="139"/>
         <source>JPEG Image File (*.jpg)</source>
         <translation>JPEG 圖片檔 (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmImage.cpp" line="142"/>
+        <location filename="../ui/TfrmImage.cpp" line="139"/>
         <source>JPEG Image File (*.jpeg)</source>
         <translation>JPEG 圖片檔 (*.jpeg)</translation>
     </message>
@@ -293,24 +296,14 @@
 <context>
     <name>kelvo::pageeditor::TfrmInsertHTML</name>
     <message>
-        <location filename="../ui/TfrmInsertHTML.cpp" line="12"/>
+        <location filename="../ui/TfrmInsertHTML.cpp" line="14"/>
         <source>Insert raw HTML</source>
         <translation>插入 HTML 原始碼</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmInsertHTML.cpp" line="15"/>
+        <location filename="../ui/TfrmInsertHTML.cpp" line="17"/>
         <source>HTML:</source>
         <translation>HTML：</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmInsertHTML.cpp" line="24"/>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmInsertHTML.cpp" line="25"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -808,83 +801,73 @@
 <context>
     <name>kelvo::pageeditor::TfrmPageProp</name>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="21"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="23"/>
         <source>Page Properties</source>
         <translation>網頁內容</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="27"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="29"/>
         <source>Title:</source>
         <translation>標題：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="34"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="36"/>
         <source>Background Color:</source>
         <translation>背景色彩：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="35"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="37"/>
         <source>Link Color:</source>
         <translation>連結色彩：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="36"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="38"/>
         <source>Visited Link Color:</source>
         <translation>已造訪連結色彩：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="37"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="39"/>
         <source>Active Link Color:</source>
         <translation>作用中連結色彩：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="44"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="46"/>
         <source>Load...</source>
         <translation>載入...</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="49"/>
-        <location filename="../ui/TfrmPageProp.cpp" line="59"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="51"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="56"/>
         <source>Background Image:</source>
         <translation>背景圖片：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="52"/>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="53"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="60"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="57"/>
         <source>All (*.jpg *.jpeg *.gif *.png *.bmp *.ico)</source>
         <translation>所有圖片 (*.jpg *.jpeg *.gif *.png *.bmp *.ico)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="60"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="57"/>
         <source>JPEG Image File (*.jpg)</source>
         <translation>JPEG 圖片檔 (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="61"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="58"/>
         <source>JPEG Image File (*.jpeg)</source>
         <translation>JPEG 圖片檔 (*.jpeg)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="61"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="58"/>
         <source>CompuServe GIF Image (*.gif)</source>
         <translation>CompuServe GIF 圖片 (*.gif)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="61"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="58"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>點陣圖 (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmPageProp.cpp" line="62"/>
+        <location filename="../ui/TfrmPageProp.cpp" line="59"/>
         <source>Icons (*.ico)</source>
         <translation>圖示 (*.ico)</translation>
     </message>
@@ -892,79 +875,69 @@
 <context>
     <name>kelvo::pageeditor::TfrmTable</name>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="26"/>
+        <location filename="../ui/TfrmTable.cpp" line="28"/>
         <source>Table Properties</source>
         <translation>表格內容</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="30"/>
+        <location filename="../ui/TfrmTable.cpp" line="32"/>
         <source>Table</source>
         <translation>表格</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="32"/>
+        <location filename="../ui/TfrmTable.cpp" line="34"/>
         <source>Rows:</source>
         <translation>列數：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="33"/>
+        <location filename="../ui/TfrmTable.cpp" line="35"/>
         <source>Cols:</source>
         <translation>欄數：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="34"/>
+        <location filename="../ui/TfrmTable.cpp" line="36"/>
         <source>Width:</source>
         <translation>寬度：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="36"/>
+        <location filename="../ui/TfrmTable.cpp" line="38"/>
         <source>Border:</source>
         <translation>框線：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="39"/>
+        <location filename="../ui/TfrmTable.cpp" line="41"/>
         <source>Cells</source>
         <translation>儲存格</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="41"/>
+        <location filename="../ui/TfrmTable.cpp" line="43"/>
         <source>Background Color:</source>
         <translation>背景色彩：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="43"/>
+        <location filename="../ui/TfrmTable.cpp" line="45"/>
         <source>Caption:</source>
         <translation>標題：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="45"/>
+        <location filename="../ui/TfrmTable.cpp" line="47"/>
         <source>No Wrap</source>
         <translation>不換行</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="51"/>
+        <location filename="../ui/TfrmTable.cpp" line="53"/>
         <source>Padding and Spacing</source>
         <translation>邊距與間距</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="53"/>
+        <location filename="../ui/TfrmTable.cpp" line="55"/>
         <source>Padding:</source>
         <translation>內距：</translation>
     </message>
     <message>
-        <location filename="../ui/TfrmTable.cpp" line="54"/>
+        <location filename="../ui/TfrmTable.cpp" line="56"/>
         <source>Spacing:</source>
         <translation>間距：</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmTable.cpp" line="58"/>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <location filename="../ui/TfrmTable.cpp" line="59"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "TfrmImage.h"
 
+#include "DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -127,12 +129,7 @@ TfrmImage::TfrmImage(const QString &baseFolder, QWidget *parent) : QDialog(paren
   pgcImage->addTab(appearance, tr("Appearence"));
   EnableSizeControls(false);
 
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddOkCancelButtons(this, layout);
 
   connect(chkSpecifySize, &QCheckBox::toggled, this, &TfrmImage::EnableSizeControls);
   connect(btnReset, &QPushButton::clicked, this, &TfrmImage::Reset);

@@ -1,5 +1,7 @@
 #include "TfrmInsertHTML.h"
 
+#include "DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,12 +22,7 @@ TfrmInsertHTML::TfrmInsertHTML(QWidget *parent) : QDialog(parent) {
   mmoHTML->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmoHTML->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(mmoHTML);
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddOkCancelButtons(this, layout);
   resize(420, 260);
 }
 

@@ -1,5 +1,7 @@
 #include "TfrmPageProp.h"
 
+#include "DialogButtons.h"
+
 #include "MarkupText.h"
 #include "TColorBox.h"
 #include "THTMLImage.h"
@@ -48,12 +50,7 @@ TfrmPageProp::TfrmPageProp(const QString &baseFolder, QWidget *parent) : QDialog
   bg->addStretch();
   form->addRow(tr("Background Image:"), bg);
   layout->addLayout(form);
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddOkCancelButtons(this, layout);
 
   connect(btnLoad, &QPushButton::clicked, this, [this] {
     QFileDialog dialog(this, tr("Background Image:"), backgroundFile_.isEmpty() ? baseFolder_ : backgroundFile_);

@@ -1,5 +1,7 @@
 #include "TfrmTable.h"
 
+#include "DialogButtons.h"
+
 #include "TColorBox.h"
 
 #include <QCheckBox>
@@ -54,12 +56,7 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent) {
   sf->addRow(tr("Spacing:"), edtSpacing = Spin(0, 100, 1, "edtSpacing", spacing));
   layout->addWidget(spacing);
 
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddOkCancelButtons(this, layout);
 }
 
 TTableParams TfrmTable::Params() const {

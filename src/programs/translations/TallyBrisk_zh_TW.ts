@@ -19,22 +19,22 @@
         <translation>如同「新增型錄」指令，在資料夾中建立新型錄 名稱.tally，並印出其路徑。</translation>
     </message>
     <message>
-        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="78"/>
+        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="79"/>
         <source>Without a command TallyBrisk opens its catalogue window, on the given catalogue file if there is one.</source>
         <translation>未指定指令時，TallyBrisk 會開啟型錄視窗；若有指定型錄檔則開啟該型錄。</translation>
     </message>
     <message>
-        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="82"/>
+        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="83"/>
         <source>Commands (no window):</source>
         <translation>指令（不開視窗）：</translation>
     </message>
     <message>
-        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="84"/>
+        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="85"/>
         <source>Shows this text.</source>
         <translation>顯示此說明。</translation>
     </message>
     <message>
-        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="90"/>
+        <location filename="../TallyBrisk/THeadlessCommands.cpp" line="91"/>
         <source>Unknown command %1; see TallyBrisk --help.</source>
         <translation>未知的指令 %1；請參閱 TallyBrisk --help。</translation>
     </message>

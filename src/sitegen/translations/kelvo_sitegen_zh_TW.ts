@@ -17,16 +17,16 @@
         <location filename="../HeadlessGenerate.cpp" line="57"/>
         <location filename="../HeadlessGenerate.cpp" line="78"/>
         <source>An error occurred while opening catalogue file</source>
-        <translation>開啟目錄檔案時發生錯誤</translation>
+        <translation>開啟型錄檔案時發生錯誤</translation>
     </message>
     <message>
         <location filename="../HeadlessGenerate.cpp" line="64"/>
         <source>An error occurred while opening this catalogue. <byte value="xd"/>
 <byte value="xd"/>
 Please ensure it is the correct version.</source>
-        <translation>開啟此目錄時發生錯誤。<byte value="xd"/>
+        <translation>開啟此型錄時發生錯誤。<byte value="xd"/>
 <byte value="xd"/>
-請確認其版本正確。</translation>
+請確認版本是否正確。</translation>
     </message>
     <message>
         <location filename="../HeadlessGenerate.cpp" line="84"/>
@@ -103,6 +103,124 @@ Please ensure it is the correct version.</source>
     </message>
 </context>
 <context>
+    <name>TSiteCartProducer</name>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="161"/>
+        <source>All prices are in</source>
+        <translation>所有價格的幣別為</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="85"/>
+        <source>Shopping Cart Contents</source>
+        <translation>購物車內容</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="170"/>
+        <source>Listed below is the contents of your shopping cart. %s To process your order, click the %s Proceed to check out %s button or %s Click here %s to continue shopping. You can remove a product simply by entering zero (0) for quantity.</source>
+        <translation>以下是您購物車中的內容。%s 若要處理您的訂單，請按 %s 前往結帳 %s 按鈕，或 %s 按這裡 %s 繼續購物。只要將數量輸入為零 (0)，即可移除產品。</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="86"/>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="87"/>
+        <source>Product%sName</source>
+        <translation>產品%s名稱</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="88"/>
+        <source>Product%sID</source>
+        <translation>產品%s編號</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="89"/>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="90"/>
+        <source>Tax %s Amount</source>
+        <translation>稅 %s 金額</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="91"/>
+        <source>Domestic</source>
+        <translation>國內</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="92"/>
+        <source>International</source>
+        <translation>國際</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="93"/>
+        <source>Sub-Total</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="94"/>
+        <source>inc. tax</source>
+        <translation>含稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="95"/>
+        <source>exc. tax</source>
+        <translation>未稅</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="96"/>
+        <source>Freight charges not included</source>
+        <translation>不含運費</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="97"/>
+        <source>Recalculate Sub Total</source>
+        <translation>重新計算小計</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="98"/>
+        <source>Proceed to check out</source>
+        <translation>前往結帳</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="99"/>
+        <source>no products in the shopping cart</source>
+        <translation>購物車中沒有產品</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="101"/>
+        <source>This is the domestic order sub-total. It excludes freight and any promotional discounts. It applies to purchases within</source>
+        <translation>這是國內訂單小計，不含運費及任何促銷折扣，適用於以下地區內的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="103"/>
+        <source>This is the international order sub-total. It excludes freight and any promotional discounts. It applies to purchases outside of</source>
+        <translation>這是國際訂單小計，不含運費及任何促銷折扣，適用於以下地區以外的購買：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="105"/>
+        <source>This is the domestic tax rate. It will be applied when your order is delivered within</source>
+        <translation>這是國內稅率，當您的訂單送達以下地區內時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="107"/>
+        <source>This is the international tax rate. It will be applied when your order is delivered outside of</source>
+        <translation>這是國際稅率，當您的訂單送達以下地區以外時適用：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="109"/>
+        <source>This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within</source>
+        <translation>這是國內含稅價格，即訂單送達以下地區內時每單位收取的價格：</translation>
+    </message>
+    <message>
+        <location filename="../cart/TSiteCartProducer.cpp" line="111"/>
+        <source>This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of</source>
+        <translation>這是國際含稅價格，即訂單送達以下地區以外時每單位收取的價格：</translation>
+    </message>
+</context>
+<context>
     <name>TVBTreeView</name>
     <message>
         <location filename="../TVBTreeView.cpp" line="158"/>
@@ -131,68 +249,68 @@ Please ensure it is the correct version.</source>
 <context>
     <name>TdmSiteProducer</name>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="343"/>
+        <location filename="../TdmSiteProducer.cpp" line="345"/>
         <source>Price</source>
         <translation>價格</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="346"/>
-        <location filename="../TdmSiteProducer.cpp" line="351"/>
+        <location filename="../TdmSiteProducer.cpp" line="348"/>
+        <location filename="../TdmSiteProducer.cpp" line="353"/>
         <source>inc</source>
         <translation>含</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="346"/>
+        <location filename="../TdmSiteProducer.cpp" line="348"/>
         <source>within</source>
         <translation>於</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="349"/>
+        <location filename="../TdmSiteProducer.cpp" line="351"/>
         <source>International Orders</source>
         <translation>國際訂單</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="515"/>
+        <location filename="../TdmSiteProducer.cpp" line="523"/>
         <source>Generated by</source>
         <translation>網站產生自</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="515"/>
+        <location filename="../TdmSiteProducer.cpp" line="523"/>
         <source>Kelvo Tallyshop Brisk</source>
         <translation>Kelvo Tallyshop Brisk</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="552"/>
+        <location filename="../TdmSiteProducer.cpp" line="560"/>
         <source>Back</source>
         <translation>上一頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="557"/>
+        <location filename="../TdmSiteProducer.cpp" line="565"/>
         <source>Next</source>
         <translation>下一頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="575"/>
+        <location filename="../TdmSiteProducer.cpp" line="583"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="575"/>
+        <location filename="../TdmSiteProducer.cpp" line="583"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="576"/>
+        <location filename="../TdmSiteProducer.cpp" line="584"/>
         <source>#ID</source>
         <translation>編號</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="579"/>
+        <location filename="../TdmSiteProducer.cpp" line="587"/>
         <source>QTY</source>
         <translation>數量</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="604"/>
+        <location filename="../TdmSiteProducer.cpp" line="612"/>
         <source>More Info</source>
         <translation>詳細資料</translation>
     </message>
@@ -203,6 +321,7 @@ Please ensure it is the correct version.</source>
     </message>
     <message>
         <location filename="../TdmSiteProducerRun.cpp" line="171"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="216"/>
         <source>Error copying file &quot;%1&quot;.</source>
         <translation>複製檔案「%1」時發生錯誤。</translation>
     </message>
@@ -247,124 +366,6 @@ Please ensure that the path is correct.</source>
         <location filename="../TdmSiteProducerRun.cpp" line="420"/>
         <source>Generating Product Pages</source>
         <translation>產生產品網頁</translation>
-    </message>
-</context>
-<context>
-    <name>TSiteCartProducer</name>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>All prices are in</source>
-        <translation>所有價格的幣別為</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Shopping Cart Contents</source>
-        <translation>購物車內容</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Listed below is the contents of your shopping cart. %s To process your order, click the %s Proceed to check out %s button or %s Click here %s to continue shopping. You can remove a product simply by entering zero (0) for quantity.</source>
-        <translation>以下是您購物車中的內容。%s 若要處理您的訂單，請按 %s 前往結帳 %s 按鈕，或 %s 按這裡 %s 繼續購物。只要將數量輸入為零 (0)，即可移除產品。</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Quantity</source>
-        <translation>數量</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Product%sName</source>
-        <translation>產品%s名稱</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Product%sID</source>
-        <translation>產品%s編號</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Price</source>
-        <translation>價格</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Tax %s Amount</source>
-        <translation>稅 %s 金額</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Domestic</source>
-        <translation>國內</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>International</source>
-        <translation>國際</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Sub-Total</source>
-        <translation>小計</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>inc. tax</source>
-        <translation>含稅</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>exc. tax</source>
-        <translation>未稅</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Freight charges not included</source>
-        <translation>不含運費</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Recalculate Sub Total</source>
-        <translation>重新計算小計</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>Proceed to check out</source>
-        <translation>前往結帳</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>no products in the shopping cart</source>
-        <translation>購物車中沒有產品</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the domestic order sub-total. It excludes freight and any promotional discounts. It applies to purchases within</source>
-        <translation>這是國內訂單小計，不含運費及任何促銷折扣，適用於以下地區內的購買：</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the international order sub-total. It excludes freight and any promotional discounts. It applies to purchases outside of</source>
-        <translation>這是國際訂單小計，不含運費及任何促銷折扣，適用於以下地區以外的購買：</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the domestic tax rate. It will be applied when your order is delivered within</source>
-        <translation>這是國內稅率，當您的訂單送達以下地區內時適用：</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the international tax rate. It will be applied when your order is delivered outside of</source>
-        <translation>這是國際稅率，當您的訂單送達以下地區以外時適用：</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within</source>
-        <translation>這是國內含稅價格，即訂單送達以下地區內時每單位收取的價格：</translation>
-    </message>
-    <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="1"/>
-        <source>This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of</source>
-        <translation>這是國際含稅價格，即訂單送達以下地區以外時每單位收取的價格：</translation>
     </message>
 </context>
 </TS>

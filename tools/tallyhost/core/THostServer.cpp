@@ -162,30 +162,36 @@ THostReply THostServer::upload(const QString &script, const QByteArray &body, in
   return text(HandleUpload(db_, *merchant, script, *fields));
 }
 
-THostReply THostServer::getSingleOrder(const QByteArray &body, int codePage) {
-  const auto fields = TFormFields::Parse(body, codePage);
+// The order download's requests name a merchant and carry its login; the reply when they do not match.
+std::optional<THostReply> THostServer::authenticateOrderRequest(const QByteArray &body, int codePage,
+                                                               std::optional<TFormFields> &fields, qint64 &merchant) {
+  fields = TFormFields::Parse(body, codePage);
   if (!fields) return text("The request could not be read.\r\n", 400);
-  const auto merchant = Authenticate(fields->Value("username"), fields->Value("password"));
-  if (!merchant) return text(kWrongLogin.toUtf8() + "\r\n");
+  const auto login = Authenticate(fields->Value("username"), fields->Value("password"));
+  if (!login) return text(kWrongLogin.toUtf8() + "\r\n");
   const QString named = fields->Value("Merchantid").trimmed();
-  if (named != QString::number(*merchant))
+  if (named != QString::number(*login))
     return text(QString("This login does not belong to merchant %1.\r\n").arg(named.left(20)).toUtf8());
+  merchant = *login;
+  return std::nullopt;
+}
+
+THostReply THostServer::getSingleOrder(const QByteArray &body, int codePage) {
+  std::optional<TFormFields> fields;
+  qint64 merchant = 0;
+  if (auto refusal = authenticateOrderRequest(body, codePage, fields, merchant)) return *refusal;
   qint64 waiting = 0;
-  const auto order = db_.NextWaitingOrder(*merchant, &waiting);
+  const auto order = db_.NextWaitingOrder(merchant, &waiting);
   return THostReply{200, "text/xml; charset=utf-8", OrderReplyXml(order, waiting)};
 }
 
 THostReply THostServer::confirmSingleOrder(const QByteArray &body, int codePage) {
-  const auto fields = TFormFields::Parse(body, codePage);
-  if (!fields) return text("The request could not be read.\r\n", 400);
-  const auto merchant = Authenticate(fields->Value("username"), fields->Value("password"));
-  if (!merchant) return text(kWrongLogin.toUtf8() + "\r\n");
-  const QString named = fields->Value("Merchantid").trimmed();
-  if (named != QString::number(*merchant))
-    return text(QString("This login does not belong to merchant %1.\r\n").arg(named.left(20)).toUtf8());
+  std::optional<TFormFields> fields;
+  qint64 merchant = 0;
+  if (auto refusal = authenticateOrderRequest(body, codePage, fields, merchant)) return *refusal;
   const QString id = fields->Value("orderid").trimmed();
   if (!IsDigitsOnly(id)) return text(FailureReply("The order number is missing or not a number."));
-  switch (db_.ConfirmOrder(*merchant, id.toLongLong())) {
+  switch (db_.ConfirmOrder(merchant, id.toLongLong())) {
   case TConfirmResult::Confirmed:
   case TConfirmResult::AlreadyConfirmed: return text("Result=OK\r\n");
   case TConfirmResult::NotFound: break;

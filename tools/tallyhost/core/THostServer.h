@@ -1,6 +1,7 @@
 #pragma once
 // The hosting server: answers the checkout posts of the cart pages, the settings uploads of TallyBrisk and
 // the order download and confirmation of TallyCustMngmt, over HTTP or HTTPS (cpp-httplib with OpenSSL).
+#include "TFormFields.h"
 #include "THostDatabase.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace httplib {
 class Server;
@@ -48,6 +50,8 @@ private:
   THostReply checkout(const QByteArray &query, const QByteArray &body, int codePage);
   THostReply placeOrder(const QByteArray &body);
   THostReply upload(const QString &script, const QByteArray &body, int codePage);
+  std::optional<THostReply> authenticateOrderRequest(const QByteArray &body, int codePage,
+                                                     std::optional<TFormFields> &fields, qint64 &merchant);
   THostReply getSingleOrder(const QByteArray &body, int codePage);
   THostReply confirmSingleOrder(const QByteArray &body, int codePage);
 
