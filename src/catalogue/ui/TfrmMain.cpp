@@ -441,7 +441,6 @@ void TfrmMain::CreateCentre() {
   connect(DBCatalogue, &TCategoryTreeView::ProductDropped, this, [this](const QModelIndex &index, qint64 rowId) {
     if (index.isValid()) DBCatalogueDragDrop(m_treeModel->CategoryIdOf(index), rowId);
   });
-  connect(DBCatalogue, &QAbstractItemView::doubleClicked, this, [this] { actModifyCategory->trigger(); });
   connect(m_treeModel, &QAbstractItemModel::modelAboutToBeReset, this, &TfrmMain::RememberTreeState);
   connect(m_treeModel, &QAbstractItemModel::modelReset, this, &TfrmMain::RestoreTreeState);
   connect(m_tables->tblCategories, &kelvo::Table::CurrentChanged, this, &TfrmMain::TableCategoryChanged);

@@ -1,5 +1,6 @@
 // The catalogue window driven as the merchant drives it: its commands, dialogs and message boxes, checked
 // against the window and against the table files on disk.
+#include "ProgramFolder.h"
 #include "RegistryStore.h"
 #include "TCatalogueFiles.h"
 #include "TCatalogueWindows.h"
@@ -1061,6 +1062,37 @@ private slots:
                                               QString::number(CategoryId("Oolong")) + " order by Seq"),
              (QList<QStringList>{{"0"}, {"1"}, {"2"}, {"3"}}));
     QCOMPARE(w->lblProductCount->text(), QString("4"));
+  }
+
+  void newCatalogueProposalAndCancelledSaveQuestion() {
+    // With "Cat 1" and "Cat 3" present the dialog proposes "Cat 2".
+    NewWindowWithCatalogue("Keep");
+    const QString www = QDir(kelvo::UserDataFolder("TallyBrisk")).filePath("www");
+    QDir(www).removeRecursively();
+    QVERIFY(QDir().mkpath(www + "/Cat 1"));
+    QVERIFY(QDir().mkpath(www + "/Cat 3"));
+    QVERIFY(w->Session().Modified());
+    // Cancelling the save question keeps the open catalogue and creates nothing.
+    TModalScript cancel;
+    cancel.Reply(QMessageBox::Cancel);
+    w->NewCatalogue();
+    QVERIFY(WaitForScript(cancel));
+    QCOMPARE(cancel.Messages(), QStringList{"Save changes to catalogue 'Keep?'"});
+    QVERIFY2(cancel.Unexpected().isEmpty(), qPrintable(cancel.Unexpected().join("; ")));
+    QCOMPARE(w->Session().CatalogueName(), QString("Keep"));
+    QVERIFY(!QFileInfo::exists(www + "/Cat 2"));
+    // Answering No closes it and shows the dialog with the proposal.
+    QString proposed;
+    TModalScript no;
+    no.Reply(QMessageBox::No).Then("proposal", [&](QWidget *wd) {
+      auto *dialog = qobject_cast<TfrmNewCatalogue *>(wd);
+      proposed = dialog->Folder();
+      dialog->btnCancel->click();
+    }, "TfrmNewCatalogue");
+    w->NewCatalogue();
+    QVERIFY(WaitForScript(no));
+    QCOMPARE(QDir(proposed).absolutePath(), QDir(www + "/Cat 2").absolutePath());
+    QVERIFY(!w->Session().IsOpen());
   }
 
   void statusBarShowsLongHints() {
