@@ -173,7 +173,6 @@ private:
   int m_languageTag = 0;
   qint64 m_draggedProduct = 0;
   bool m_syncing = false;
-  bool m_closing = false;
   QList<int> m_expanded;
   int m_treeSelection = -1;
 };
