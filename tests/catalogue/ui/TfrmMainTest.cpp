@@ -1095,6 +1095,35 @@ private slots:
     QVERIFY(!w->Session().IsOpen());
   }
 
+  void modifyEditsTheRowInTheGridAndAdministrationPostsFirst() {
+    NewWindowWithCatalogue("Modify");
+    Select("Shoes");
+    AddProduct("Boot", 80);
+    int administration = 0;
+    TCatalogueWindows::Administration = [&](QWidget *, TCatalogueSession &) {
+      ++administration;
+      return true;
+    };
+    w->EnableCatalogueCommands();
+    // "Modify" opens the name cell of the current row; the typed name is stored by "Administration", which
+    // posts the row instead of opening its window.
+    w->btnModify->click();
+    QVERIFY(w->btnSave->isEnabled());
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *e : w->grdProducts->viewport()->findChildren<QLineEdit *>())
+      if (e->isVisible()) editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Riding Boot");
+    w->actAdministration->trigger();
+    QCOMPARE(administration, 0);
+    QCOMPARE(QueryValue(Db("products.db"), "select ProductName from products"), QString("Riding Boot"));
+    QVERIFY(!w->btnSave->isEnabled());
+    w->actAdministration->trigger();
+    QCOMPARE(administration, 1);
+    TCatalogueWindows::Administration = nullptr;
+  }
+
   void statusBarShowsLongHints() {
     w = std::make_unique<TfrmMain>();
     QStatusTipEvent tip(w->actOpenCatalogue->statusTip());
