@@ -1124,6 +1124,33 @@ private slots:
     TCatalogueWindows::Administration = nullptr;
   }
 
+  void emptyCategoryNameKeepsTheDialogOpen() {
+    NewWindowWithCatalogue("Names");
+    Select("Shoes");
+    QStringList messages;
+    bool stayedOpen = false;
+    TModalScript script;
+    script.Then("empty name", [&](QWidget *wd) {
+      auto *dialog = qobject_cast<TfrmCategory *>(wd);
+      dialog->edtCatName->selectAll();
+      QTest::keyClick(dialog->edtCatName, Qt::Key_Backspace);
+      {
+        TModalScript inner;
+        inner.Reply(QMessageBox::Ok);
+        dialog->btnOK->click();
+        messages = inner.Messages();
+      }
+      stayedOpen = dialog->isVisible();
+      QTest::keyClicks(dialog->edtCatName, "Footwear");
+      dialog->btnOK->click();
+    }, kCategory);
+    w->actModifyCategory->trigger();
+    QVERIFY(WaitForScript(script));
+    QVERIFY(stayedOpen);
+    QCOMPARE(messages, QStringList{"Required category name is either missing or not unique."});
+    QCOMPARE(QueryValue(Db("category.db"), "select CatName from category"), QString("Footwear"));
+  }
+
   void statusBarShowsLongHints() {
     w = std::make_unique<TfrmMain>();
     QStatusTipEvent tip(w->actOpenCatalogue->statusTip());
