@@ -177,7 +177,27 @@ bool TDemoCatalogueBuilder::BuildDemo(const QString &folder) {
 
   const QString catalogueFolder = session.CatalogueFolder();
   QDir().mkpath(catalogueFolder + "images");
-  kelvo::WriteFileAtomically(catalogueFolder + "brewing.htm", TdmTables::StarterPage("Brewing Guide"));
+  // The demo shop's own pages: a welcome page, the story of the shop and a brewing guide.
+  const auto page = [&](const char *file, const char *title, const char *body) {
+    const QByteArray text = QByteArray("<html>\r\n<head>\r\n<title>") + title +
+                            "</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=<#Charset>\">"
+                            "\r\n</head>\r\n<body bgcolor=\"#FFFFFF\" style=\"font-family: sans-serif; color: #23395d\">\r\n"
+                            "<h1>" + title + "</h1>\r\n" + body + "\r\n</body>\r\n</html>\r\n";
+    kelvo::WriteFileAtomically(catalogueFolder + file, text);
+  };
+  page("content.htm", "Welcome to Harbour Tea &amp; Coffee",
+       "<p>Fresh oolong from the mountains of Taiwan, single-origin coffee roasted every week in Keelung, and "
+       "everything you need to brew them well.</p>\r\n<p>Choose a category on the left to browse the shop, put what "
+       "you like into the cart and check out when you are ready.</p>\r\n<ul>\r\n<li>Free delivery on orders over "
+       "$80.00</li>\r\n<li>Gift sets wrapped by hand</li>\r\n<li>Questions? Write to us at "
+       "<a href=\"mailto:hello@harbour-tea.example\">hello@harbour-tea.example</a></li>\r\n</ul>");
+  page("about.htm", "About Us",
+       "<p>Harbour Tea &amp; Coffee began as a market stall by the harbour in Keelung. Today Mei Lin and her family "
+       "buy directly from small farms and roast in small batches.</p>");
+  page("brewing.htm", "Brewing Guide",
+       "<h2>Oolong</h2>\r\n<p>Rinse 5 g of leaves with hot water, then steep in 150 ml at 95 &deg;C for 50 seconds; "
+       "add 10 seconds for each further infusion.</p>\r\n<h2>Coffee</h2>\r\n<p>Use 15 g of freshly ground coffee "
+       "for 250 ml of water just off the boil, and let it bloom for 30 seconds before pouring the rest.</p>");
 
   kelvo::Table &cat = *tables.tblCategories;
   kelvo::Table &products = *tables.tblProducts;
