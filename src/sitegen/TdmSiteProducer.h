@@ -20,6 +20,7 @@ class TThemeButton;
 namespace kelvo {
 class Table;
 class TableRecord;
+struct TableSchema;
 enum class MessageKind;
 } // namespace kelvo
 
@@ -134,6 +135,15 @@ private:
   void CurrentTax(double &dom, double &intl, QString &name);
   QString ProductText(const char *field) const;
   double ProductNumber(const char *field) const;
+  // A field of a row or of a table's current row by name. `field` must be a string literal: its position
+  // in the schema is looked up once and remembered by the literal's address.
+  QVariant FieldValue(const kelvo::TableRecord &record, const char *field) const;
+  QVariant FieldValue(const kelvo::Table &table, const char *field) const;
+  int FieldPosition(const kelvo::TableSchema &schema, const char *field) const;
+  // Texts that stay the same for the whole run (colours of the theme, money amounts), remembered while a run
+  // is going on; outside a run they are made each time.
+  QString ColourText(int colour);
+  QString CachedMoneyText(double value);
 
   TdmTables &m_tables;
   TTallyshop_2 &m_store;
@@ -145,6 +155,11 @@ private:
   QSet<QString> m_preserved;
   QHash<QString, bool> m_additionalPageEnabled; // URL -> PageEnable
   QHash<QString, QPair<QString, QString>> m_templates; // path -> (text, charset)
+  mutable QHash<QPair<const void *, const void *>, int> m_fieldPositions; // (schema, field literal) -> position
+  QHash<QString, int> m_tagOfSpelling; // a tag name as written in a template -> its tag (-1: unknown)
+  bool m_running = false;
+  QHash<int, QString> m_colourTexts;
+  QHash<quint64, QString> m_moneyTexts;
   const kelvo::TableRecord *m_attachment = nullptr;
   // Rows read once per product or per run (the views do not change while a page is produced).
   QList<kelvo::TableRecord> m_customFieldRows;

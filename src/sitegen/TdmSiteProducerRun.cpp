@@ -23,12 +23,19 @@ using kelvo::TableRecord;
 
 namespace {
 
-// Restores a flag and the controls of the tables when the run leaves, also on errors.
+// Restores a flag of the tables and of the producer when the run leaves, also on errors.
 struct RunGuard {
   TdmTables &tables;
   bool oldFlag;
-  explicit RunGuard(TdmTables &t) : tables(t), oldFlag(t.SiteGenerationActive) { t.SiteGenerationActive = true; }
-  ~RunGuard() { tables.SiteGenerationActive = oldFlag; }
+  bool &running;
+  RunGuard(TdmTables &t, bool &run) : tables(t), oldFlag(t.SiteGenerationActive), running(run) {
+    t.SiteGenerationActive = true;
+    running = true;
+  }
+  ~RunGuard() {
+    tables.SiteGenerationActive = oldFlag;
+    running = false;
+  }
 };
 
 QString Relative(const QString &siteFolder, const QString &path) {
@@ -74,15 +81,15 @@ void TdmSiteProducer::LoadPreserved() {
   Table *t = m_tables.tblFileManager;
   if (t && t->Active())
     for (const TableRecord &rec : t->ReadAll())
-      if (rec.Value(QStringLiteral("Preserve")).toBool())
-        m_preserved.insert(rec.Value(QStringLiteral("FileName")).toString().replace(u'\\', u'/'));
+      if (FieldValue(rec, "Preserve").toBool())
+        m_preserved.insert(FieldValue(rec, "FileName").toString().replace(u'\\', u'/'));
   m_additionalPageEnabled.clear();
   Table *pages = m_tables.tblAdditionalPages;
   if (pages && pages->Active())
     for (const TableRecord &rec : pages->ReadAll()) {
-      const QString url = rec.Value(QStringLiteral("URL")).toString();
+      const QString url = FieldValue(rec, "URL").toString();
       // The first row with a URL decides.
-      if (!m_additionalPageEnabled.contains(url)) m_additionalPageEnabled.insert(url, rec.Value(QStringLiteral("PageEnable")).toBool());
+      if (!m_additionalPageEnabled.contains(url)) m_additionalPageEnabled.insert(url, FieldValue(rec, "PageEnable").toBool());
     }
 }
 
@@ -109,15 +116,42 @@ QString TdmSiteProducer::PageFileName(const QString &categoryUrl, int page) {
 }
 
 void TdmSiteProducer::WritePage(const QString &destination, const QString &text, const QString &charset) {
-  // Each line ended by CR LF.
-  QString normal = text;
-  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (!normal.endsWith(u'\n')) normal += u'\n';
-  normal.replace(u'\n', QStringLiteral("\r\n"));
+  // Each line ended by CR LF, the last one too. A page of plain ASCII (nearly every page) is the same in
+  // every character set the pages are written in, so it goes to bytes in the same pass.
+  QByteArray bytes(text.size() * 2 + 2, Qt::Uninitialized);
+  char *to = bytes.data();
+  bool plain = true;
+  const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
+  const char16_t *const end = from + text.size();
+  for (const char16_t *c = from; c < end; ++c) {
+    if (*c >= 0x80) {
+      plain = false;
+      break;
+    }
+    if (*c == u'\r' || *c == u'\n') {
+      if (*c == u'\r' && c + 1 < end && c[1] == u'\n') ++c;
+      *to++ = '\r';
+      *to++ = '\n';
+    } else {
+      *to++ = char(*c);
+    }
+  }
+  if (plain) {
+    if (to == bytes.data() || to[-1] != '\n') {
+      *to++ = '\r';
+      *to++ = '\n';
+    }
+    bytes.truncate(to - bytes.data());
+  } else {
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (!normal.endsWith(u'\n')) normal += u'\n';
+    normal.replace(u'\n', QStringLiteral("\r\n"));
+    bytes = TPageCodec::Encode(normal, charset);
+  }
   // Written to a temporary file beside the page and renamed over it, so a page is never half written. Pages
   // are made again by the next run, so they are not forced to the disk one by one (that would make a run of
   // ten thousand pages wait for ten thousand disk flushes).
-  const QByteArray bytes = TPageCodec::Encode(normal, charset);
   const QString temp = destination + QStringLiteral(".part~");
   QFile out(temp);
   bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
@@ -255,8 +289,8 @@ void TdmSiteProducer::CopyAttachments(const QString &folder) {
   t->SetFiltered(false);
   const QList<TableRecord> rows = t->ReadAll();
   for (const TableRecord &rec : rows) {
-    const QString file = rec.Value(QStringLiteral("Filename")).toString();
-    const QString type = rec.Value(QStringLiteral("FileType")).toString();
+    const QString file = FieldValue(rec, "Filename").toString();
+    const QString type = FieldValue(rec, "FileType").toString();
     // Links to web addresses have no file to copy; they are linked as they are.
     if (type.compare(QLatin1String("URL"), Qt::CaseInsensitive) == 0 || file.contains(QLatin1String("://"))) continue;
     const QFileInfo fi(file);
@@ -316,8 +350,8 @@ void TdmSiteProducer::GenerateProductPages() {
 
   categories.First();
   while (!categories.Eof()) {
-    if (categories.Value(QStringLiteral("NodeType")).toInt() == 0) {
-      const QString url = categories.Value(QStringLiteral("URL")).toString();
+    if (FieldValue(categories, "NodeType").toInt() == 0) {
+      const QString url = FieldValue(categories, "URL").toString();
       int page = 0;
       int processed = 0;
       QString current;
@@ -365,7 +399,9 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   m_progress = progress;
   m_pagesWritten = 0;
   m_templates.clear();
-  RunGuard guard(m_tables);
+  m_colourTexts.clear();
+  m_moneyTexts.clear();
+  RunGuard guard(m_tables, m_running);
   const auto warn = [this](const QString &w) { Message(MessageKind::Warning, w); };
   m_siteFolder = AddPathSeparator(m_store.BuiltWebsitePath());
   const QString p = m_programFolder;
@@ -389,15 +425,15 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
     QStringList captions, bases, links, targets;
     const bool asp = m_store.ShoppingCart()->SelectedCart() == 1;
     for (const TableRecord &rec : m_tables.tblAdditionalPages->ReadAll()) {
-      if (!rec.Value(QStringLiteral("PageEnable")).toBool() || !rec.Value(QStringLiteral("ButtonItem")).toBool()) continue;
-      QString link = rec.Value(QStringLiteral("URL")).toString();
+      if (!FieldValue(rec, "PageEnable").toBool() || !FieldValue(rec, "ButtonItem").toBool()) continue;
+      QString link = FieldValue(rec, "URL").toString();
       const QFileInfo fi(link);
       if (fi.completeBaseName().toLower() == u"viewcart" || fi.baseName().toLower() == u"viewcart")
         link = asp ? QStringLiteral("viewcart.asp") : QStringLiteral("viewcart.htm");
-      captions << rec.Value(QStringLiteral("PageName")).toString();
+      captions << FieldValue(rec, "PageName").toString();
       bases << ButtonBaseName(link, s + QStringLiteral("images"));
       links << link;
-      targets << QString::number(rec.Value(QStringLiteral("URLTarget")).toInt());
+      targets << QString::number(FieldValue(rec, "URLTarget").toInt());
     }
     MakeButtonSet(captions, bases, links, targets, s + QStringLiteral("images/"));
   }
