@@ -266,11 +266,8 @@ double TdmSiteProducer::ProductNumber(const char *field) const { return FieldVal
 
 int TdmSiteProducer::FieldPosition(const kelvo::TableSchema &schema, const char *field) const {
   const QPair<const void *, const void *> key(&schema, field);
-  const auto it = m_fieldPositions.constFind(key);
-  const int known = it != m_fieldPositions.cend() ? *it : -1;
-  // The remembered position is checked against the schema, which stays right if a table was opened again.
-  if (known >= 0 && known < schema.fields.size() && schema.fields[known].name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-    return known;
+  // The tables of the catalogue have fixed schemas; the positions are read again at the start of each run.
+  if (const auto it = m_fieldPositions.constFind(key); it != m_fieldPositions.cend()) return *it;
   const int i = schema.FieldIndex(QLatin1String(field));
   m_fieldPositions.insert(key, i);
   return i;
@@ -400,24 +397,31 @@ QString TdmSiteProducer::CommonProductTags() {
     while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3) text.chop(1);
     return text;
   };
-  const QList<QPair<QString, QString>> fields{
-      {QStringLiteral("pid"), ProductText("ProductCode")},
-      {QStringLiteral("pde"), ProductText("ProductName")},
-      {QStringLiteral("pdp"), ScriptNumber(ProductNumber("CostExTax"))},
-      {QStringLiteral("fpi1"), ScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
-      {QStringLiteral("fpi2"), ScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
-      {QStringLiteral("fpi3"), ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
-      {QStringLiteral("mid"), m_store.CompanyInfo()->RegistrationID()},
-      {QStringLiteral("puw"), ScriptNumber(ProductNumber("PerUnitWeight"))},
-      {QStringLiteral("dtax"), rate(dom)},
-      {QStringLiteral("itax"), rate(intl)},
-      {QStringLiteral("pdpxtax"), ScriptNumber(ProductNumber("CostExTax"))},
+  const QString price = ScriptNumber(ProductNumber("CostExTax"));
+  const std::pair<const char *, QString> fields[] = {
+      {"pid", ProductText("ProductCode")},
+      {"pde", ProductText("ProductName")},
+      {"pdp", price},
+      {"fpi1", ScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
+      {"fpi2", ScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
+      {"fpi3", ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
+      {"mid", m_store.CompanyInfo()->RegistrationID()},
+      {"puw", ScriptNumber(ProductNumber("PerUnitWeight"))},
+      {"dtax", rate(dom)},
+      {"itax", rate(intl)},
+      {"pdpxtax", price},
   };
-  QStringList lines;
-  for (const auto &[name, value] : fields)
-    lines << QStringLiteral("<input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + HtmlEscape(value) +
-                 QStringLiteral("\">");
-  return lines.join(QStringLiteral("\r\n"));
+  QString out;
+  out.reserve(700);
+  for (const auto &[name, value] : fields) {
+    if (!out.isEmpty()) out += QLatin1String("\r\n");
+    out += QLatin1String("<input type=\"hidden\" name=\"");
+    out += QLatin1String(name);
+    out += QLatin1String("\" value=\"");
+    out += HtmlEscape(value);
+    out += QLatin1String("\">");
+  }
+  return out;
 }
 
 QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QString &name) {

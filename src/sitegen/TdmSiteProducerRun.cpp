@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstring>
 
 using kelvo::MessageKind;
 using kelvo::Table;
@@ -37,6 +38,40 @@ struct RunGuard {
     running = false;
   }
 };
+
+// True when every line of the text ends with CR LF (the last one too): as many CRs as LFs, each LF after a CR.
+bool EndsEveryLineWithCrLf(const QByteArray &text) {
+  const char *const begin = text.constData();
+  const char *const end = begin + text.size();
+  if (text.size() < 2 || end[-1] != '\n') return false;
+  qsizetype lineFeeds = 0, carriageReturns = 0;
+  for (const char *p = begin; (p = static_cast<const char *>(memchr(p, '\n', size_t(end - p)))); ++p, ++lineFeeds)
+    if (p == begin || p[-1] != '\r') return false;
+  for (const char *p = begin; (p = static_cast<const char *>(memchr(p, '\r', size_t(end - p)))); ++p) ++carriageReturns;
+  return lineFeeds == carriageReturns;
+}
+
+// The text with CR LF, LF and CR line ends all made CR LF, and a last line end added when it has none.
+QByteArray WithCrLfLineEnds(const QByteArray &text) {
+  QByteArray out(text.size() * 2 + 2, Qt::Uninitialized);
+  char *to = out.data();
+  const char *const end = text.constData() + text.size();
+  for (const char *c = text.constData(); c < end; ++c) {
+    if (*c == '\r' || *c == '\n') {
+      if (*c == '\r' && c + 1 < end && c[1] == '\n') ++c;
+      *to++ = '\r';
+      *to++ = '\n';
+    } else {
+      *to++ = *c;
+    }
+  }
+  if (to == out.data() || to[-1] != '\n') {
+    *to++ = '\r';
+    *to++ = '\n';
+  }
+  out.truncate(to - out.data());
+  return out;
+}
 
 QString Relative(const QString &siteFolder, const QString &path) {
   return path.startsWith(siteFolder) ? path.mid(siteFolder.size()) : QFileInfo(path).fileName();
@@ -117,31 +152,12 @@ QString TdmSiteProducer::PageFileName(const QString &categoryUrl, int page) {
 
 void TdmSiteProducer::WritePage(const QString &destination, const QString &text, const QString &charset) {
   // Each line ended by CR LF, the last one too. A page of plain ASCII (nearly every page) is the same in
-  // every character set the pages are written in, so it goes to bytes in the same pass.
-  QByteArray bytes(text.size() * 2 + 2, Qt::Uninitialized);
-  char *to = bytes.data();
-  bool plain = true;
-  const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
-  const char16_t *const end = from + text.size();
-  for (const char16_t *c = from; c < end; ++c) {
-    if (*c >= 0x80) {
-      plain = false;
-      break;
-    }
-    if (*c == u'\r' || *c == u'\n') {
-      if (*c == u'\r' && c + 1 < end && c[1] == u'\n') ++c;
-      *to++ = '\r';
-      *to++ = '\n';
-    } else {
-      *to++ = char(*c);
-    }
-  }
-  if (plain) {
-    if (to == bytes.data() || to[-1] != '\n') {
-      *to++ = '\r';
-      *to++ = '\n';
-    }
-    bytes.truncate(to - bytes.data());
+  // every character set the pages are written in, so it is turned into bytes at once, and its line ends are
+  // only rewritten when they are not all CR LF already.
+  QByteArray bytes;
+  if (QtPrivate::isAscii(QStringView(text))) {
+    bytes = text.toLatin1();
+    if (!EndsEveryLineWithCrLf(bytes)) bytes = WithCrLfLineEnds(bytes);
   } else {
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -401,6 +417,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   m_templates.clear();
   m_colourTexts.clear();
   m_moneyTexts.clear();
+  m_fieldPositions.clear();
   RunGuard guard(m_tables, m_running);
   const auto warn = [this](const QString &w) { Message(MessageKind::Warning, w); };
   m_siteFolder = AddPathSeparator(m_store.BuiltWebsitePath());
