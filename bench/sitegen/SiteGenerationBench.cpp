@@ -33,11 +33,12 @@ long PeakKilobytes() {
   return u.ru_maxrss;
 }
 
-// User + system CPU time in milliseconds, of this process or of its finished children.
-double CpuMs(int who) {
+// User + system CPU time in milliseconds, of this process or of its finished children (or the system part).
+double CpuMs(int who, bool systemOnly = false) {
   rusage u{};
   getrusage(who, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+  const double system = u.ru_stime.tv_sec * 1000.0 + u.ru_stime.tv_usec / 1000.0;
+  return systemOnly ? system : system + u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0;
 }
 
 int CountHtml(const QString &folder, int *redirects = nullptr) {
@@ -62,6 +63,7 @@ void Write(const QString &path, const QByteArray &data) {
 struct Timing {
   double wallMs = 0;
   double cpuMs = 0;
+  double systemMs = 0; // the part of cpuMs spent in the kernel (file system)
   int pages = 0;
 };
 
@@ -107,7 +109,7 @@ Timing RunHugo(const QString &hugo, const QString &root, int *redirects) {
   Timing t;
   const QString destination = root + QStringLiteral("/public");
   QDir(destination).removeRecursively();
-  const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
+  const double cpuBefore = CpuMs(RUSAGE_CHILDREN), systemBefore = CpuMs(RUSAGE_CHILDREN, true);
   QElapsedTimer timer;
   timer.start();
   QProcess proc;
@@ -116,6 +118,7 @@ Timing RunHugo(const QString &hugo, const QString &root, int *redirects) {
   proc.waitForFinished(600000);
   t.wallMs = double(timer.elapsed());
   t.cpuMs = CpuMs(RUSAGE_CHILDREN) - cpuBefore; // the child is reaped once it has finished
+  t.systemMs = CpuMs(RUSAGE_CHILDREN, true) - systemBefore;
   t.pages = CountHtml(destination, redirects);
   return t;
 }
@@ -196,12 +199,13 @@ int main(int argc, char **argv) {
       Timing mine;
       {
         TdmSiteProducer producer(t, cat.Store(), folder);
-        const double cpuBefore = CpuMs(RUSAGE_SELF);
+        const double cpuBefore = CpuMs(RUSAGE_SELF), systemBefore = CpuMs(RUSAGE_SELF, true);
         QElapsedTimer timer;
         timer.start();
         producer.GenerateSite(true);
         mine.wallMs = double(timer.elapsed());
         mine.cpuMs = CpuMs(RUSAGE_SELF) - cpuBefore;
+        mine.systemMs = CpuMs(RUSAGE_SELF, true) - systemBefore;
       }
       mine.pages = CountHtml(cat.Store().BuiltWebsitePath());
       ours.push_back(mine);
@@ -230,13 +234,18 @@ int main(int argc, char **argv) {
     for (const Timing &t : v) x.push_back(cpu ? t.cpuMs : t.wallMs);
     return Median(x);
   };
+  const auto systemPerPage = [](const std::vector<Timing> &v) {
+    std::vector<double> x;
+    for (const Timing &t : v) x.push_back(t.systemMs / std::max(1, t.pages));
+    return Median(x);
+  };
   printf("\nMedian of %d runs each:\n", runs);
-  printf("%-22s %8s %10s %12s %10s %12s\n", "", "pages", "wall ms", "ms per page", "CPU ms", "CPU ms/page");
-  printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f\n", "TallyBrisk generator", ours.back().pages, median(ours, false),
-         perPage(ours, false), median(ours, true), perPage(ours, true));
+  printf("%-22s %8s %10s %12s %10s %12s %12s\n", "", "pages", "wall ms", "ms per page", "CPU ms", "CPU ms/page", "of it system");
+  printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "TallyBrisk generator", ours.back().pages, median(ours, false),
+         perPage(ours, false), median(ours, true), perPage(ours, true), systemPerPage(ours));
   if (!theirs.empty()) {
-    printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f\n", "Hugo", theirs.back().pages, median(theirs, false),
-           perPage(theirs, false), median(theirs, true), perPage(theirs, true));
+    printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "Hugo", theirs.back().pages, median(theirs, false),
+           perPage(theirs, false), median(theirs, true), perPage(theirs, true), systemPerPage(theirs));
     printf("ratio (ours / Hugo, per page): wall %.2f, CPU %.2f  (target: below 1)\n",
            perPage(ours, false) / perPage(theirs, false), perPage(ours, true) / perPage(theirs, true));
     printf("The generator runs on one thread; Hugo spreads its build over all %d cores of this machine, so its wall\n"

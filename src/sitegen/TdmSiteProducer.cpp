@@ -425,6 +425,17 @@ QString TdmSiteProducer::CommonProductTags() {
 }
 
 QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QString &name) {
+  // The custom fields do not change during a run: each control is made once per field, position and name.
+  if (m_running) {
+    const QString key = QString::number(customFieldId) + u'/' + QString::number(CustomFieldIndex) + u'/' + name;
+    auto it = m_customFieldControls.constFind(key);
+    if (it == m_customFieldControls.cend()) it = m_customFieldControls.insert(key, MakeCustomFieldControl(customFieldId, name));
+    return *it;
+  }
+  return MakeCustomFieldControl(customFieldId, name);
+}
+
+QString TdmSiteProducer::MakeCustomFieldControl(qint64 customFieldId, const QString &name) {
   const QString n = QString::number(CustomFieldIndex);
   const QString fn = QStringLiteral("CF_Field") + n + QStringLiteral("Name");
   const QString fv = QStringLiteral("CF_Field") + n + QStringLiteral("Value");

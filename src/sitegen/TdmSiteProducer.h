@@ -144,6 +144,7 @@ private:
   // is going on; outside a run they are made each time.
   QString ColourText(int colour);
   QString CachedMoneyText(double value);
+  QString MakeCustomFieldControl(qint64 customFieldId, const QString &name);
 
   TdmTables &m_tables;
   TTallyshop_2 &m_store;
@@ -160,6 +161,7 @@ private:
   bool m_running = false;
   QHash<int, QString> m_colourTexts;
   QHash<quint64, QString> m_moneyTexts;
+  QHash<QString, QString> m_customFieldControls; // "field id/position/name" -> control
   const kelvo::TableRecord *m_attachment = nullptr;
   // Rows read once per product or per run (the views do not change while a page is produced).
   QList<kelvo::TableRecord> m_customFieldRows;

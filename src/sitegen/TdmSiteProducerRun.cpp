@@ -51,25 +51,28 @@ bool EndsEveryLineWithCrLf(const QByteArray &text) {
   return lineFeeds == carriageReturns;
 }
 
-// The text with CR LF, LF and CR line ends all made CR LF, and a last line end added when it has none.
+// The text with CR LF, LF and CR line ends all made CR LF, and a last line end added when it has none. Copied
+// line by line (the search for line ends is the library's).
 QByteArray WithCrLfLineEnds(const QByteArray &text) {
-  QByteArray out(text.size() * 2 + 2, Qt::Uninitialized);
-  char *to = out.data();
-  const char *const end = text.constData() + text.size();
-  for (const char *c = text.constData(); c < end; ++c) {
-    if (*c == '\r' || *c == '\n') {
-      if (*c == '\r' && c + 1 < end && c[1] == '\n') ++c;
-      *to++ = '\r';
-      *to++ = '\n';
-    } else {
-      *to++ = *c;
+  QByteArray out;
+  out.reserve(text.size() * 2 + 2);
+  const char *p = text.constData();
+  const char *const end = p + text.size();
+  while (p < end) {
+    const char *lf = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
+    const char *lineEnd = lf ? lf : end;
+    if (lf && lineEnd > p && lineEnd[-1] == '\r') --lineEnd; // CR LF
+    // A CR alone ends a line too.
+    for (const char *cr; (cr = static_cast<const char *>(memchr(p, '\r', size_t(lineEnd - p)))); p = cr + 1) {
+      out.append(p, cr - p);
+      out.append("\r\n", 2);
     }
+    out.append(p, lineEnd - p);
+    if (!lf) break;
+    out.append("\r\n", 2);
+    p = lf + 1;
   }
-  if (to == out.data() || to[-1] != '\n') {
-    *to++ = '\r';
-    *to++ = '\n';
-  }
-  out.truncate(to - out.data());
+  if (!out.endsWith('\n')) out.append("\r\n", 2);
   return out;
 }
 
@@ -418,6 +421,7 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   m_colourTexts.clear();
   m_moneyTexts.clear();
   m_fieldPositions.clear();
+  m_customFieldControls.clear();
   RunGuard guard(m_tables, m_running);
   const auto warn = [this](const QString &w) { Message(MessageKind::Warning, w); };
   m_siteFolder = AddPathSeparator(m_store.BuiltWebsitePath());
