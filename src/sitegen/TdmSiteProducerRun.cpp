@@ -54,8 +54,12 @@ bool EndsEveryLineWithCrLf(const QByteArray &text) {
 // The text with CR LF, LF and CR line ends all made CR LF, and a last line end added when it has none. Copied
 // line by line (the search for line ends is the library's).
 QByteArray WithCrLfLineEnds(const QByteArray &text) {
-  QByteArray out;
-  out.reserve(text.size() * 2 + 2);
+  QByteArray out(text.size() * 2 + 2, Qt::Uninitialized); // at most two bytes for each
+  char *to = out.data();
+  const auto put = [&to](const char *from, qsizetype n) {
+    memcpy(to, from, size_t(n));
+    to += n;
+  };
   const char *p = text.constData();
   const char *const end = p + text.size();
   while (p < end) {
@@ -64,15 +68,16 @@ QByteArray WithCrLfLineEnds(const QByteArray &text) {
     if (lf && lineEnd > p && lineEnd[-1] == '\r') --lineEnd; // CR LF
     // A CR alone ends a line too.
     for (const char *cr; (cr = static_cast<const char *>(memchr(p, '\r', size_t(lineEnd - p)))); p = cr + 1) {
-      out.append(p, cr - p);
-      out.append("\r\n", 2);
+      put(p, cr - p);
+      put("\r\n", 2);
     }
-    out.append(p, lineEnd - p);
+    put(p, lineEnd - p);
     if (!lf) break;
-    out.append("\r\n", 2);
+    put("\r\n", 2);
     p = lf + 1;
   }
-  if (!out.endsWith('\n')) out.append("\r\n", 2);
+  if (to == out.data() || to[-1] != '\n') put("\r\n", 2);
+  out.truncate(to - out.data());
   return out;
 }
 
