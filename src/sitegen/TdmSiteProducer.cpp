@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <cmath>
 
 using kelvo::Table;
@@ -192,6 +193,14 @@ QString TdmSiteProducer::FixedText(double value) const {
 QString TdmSiteProducer::MoneyText(double value) { return kelvo::FormatMoney(value); }
 
 QString TdmSiteProducer::ScriptNumber(double value) { return QString::number(value, 'f', 2); }
+
+QString TdmSiteProducer::CachedScriptNumber(double value) {
+  if (!m_running) return ScriptNumber(value);
+  const quint64 bits = std::bit_cast<quint64>(value);
+  auto it = m_scriptNumbers.constFind(bits);
+  if (it == m_scriptNumbers.cend()) it = m_scriptNumbers.insert(bits, ScriptNumber(value));
+  return *it;
+}
 
 // ---- helpers of the tag vocabulary -----------------------------------------------------------------------
 
@@ -397,16 +406,16 @@ QString TdmSiteProducer::CommonProductTags() {
     while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3) text.chop(1);
     return text;
   };
-  const QString price = ScriptNumber(ProductNumber("CostExTax"));
+  const QString price = CachedScriptNumber(ProductNumber("CostExTax"));
   const std::pair<const char *, QString> fields[] = {
       {"pid", ProductText("ProductCode")},
       {"pde", ProductText("ProductName")},
       {"pdp", price},
-      {"fpi1", ScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
-      {"fpi2", ScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
-      {"fpi3", ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
+      {"fpi1", CachedScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
+      {"fpi2", CachedScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
+      {"fpi3", CachedScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
       {"mid", m_store.CompanyInfo()->RegistrationID()},
-      {"puw", ScriptNumber(ProductNumber("PerUnitWeight"))},
+      {"puw", CachedScriptNumber(ProductNumber("PerUnitWeight"))},
       {"dtax", rate(dom)},
       {"itax", rate(intl)},
       {"pdpxtax", price},
@@ -642,9 +651,9 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
               ? QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "QTY") + QStringLiteral(": </b> <input type=\"text\" name=\"qty\" maxlength=\"15\" size=\"5\" value=\"1\">")
               : QStringLiteral("<br><input type=\"hidden\" name=\"qty\" value=\"1\">");
     break;
-  case Tag::PriceTaxInfo: out = PriceTaxInfo(); break;
-  case Tag::CommonProductTags: out = CommonProductTags(); break;
-  case Tag::CustomFields: out = CustomFieldsHtml(); break;
+  case Tag::PriceTaxInfo: out = ForCurrentProduct(TProductPart::PriceTaxInfo); break;
+  case Tag::CommonProductTags: out = ForCurrentProduct(TProductPart::CommonProductTags); break;
+  case Tag::CustomFields: out = ForCurrentProduct(TProductPart::CustomFields); break;
   case Tag::AdditionalFiles: out = AdditionalFilesHtml(); break;
   case Tag::FileLocation: {
     out.clear();
@@ -677,6 +686,38 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::DetailedTextColor: out = ColourText(detail.TextColor()); break;
   case Tag::DetailedBorder: out = Bool01(detail.Border()); break;
   }
+}
+
+QString TdmSiteProducer::ForCurrentProduct(TProductPart part) {
+  const auto make = [this, part] {
+    switch (part) {
+    case TProductPart::PriceTaxInfo: return PriceTaxInfo();
+    case TProductPart::CommonProductTags: return CommonProductTags();
+    case TProductPart::CustomFields: return CustomFieldsHtml();
+    }
+    return QString();
+  };
+  // Each product shows on its detail page and in its category's list: during a run (the tables do not
+  // change) these parts are made once per product and given again the second time.
+  const qint64 product = m_running && m_tables.tblProducts ? m_tables.tblProducts->RowId() : 0;
+  if (product == 0) return make();
+  if (product != m_memoProduct) {
+    m_memoProduct = product;
+    for (auto &p : m_memo) p.reset();
+  }
+  std::optional<TProductMemo> &memo = m_memo[int(part)];
+  if (!memo) {
+    memo = TProductMemo{make(), 0, {}, {}};
+    // What the custom fields leave behind for the tags after them.
+    memo->customFieldIndex = CustomFieldIndex;
+    memo->customFieldName = CustomFieldNameText;
+    memo->customFieldControl = CustomFieldControlText;
+  } else if (part == TProductPart::CustomFields) {
+    CustomFieldIndex = memo->customFieldIndex;
+    CustomFieldNameText = memo->customFieldName;
+    CustomFieldControlText = memo->customFieldControl;
+  }
+  return memo->text;
 }
 
 QString TdmSiteProducer::ProduceText(const QString &templateText) { return Producer.ContentFromString(templateText); }

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TdmTables;
 class TTallyshop_2;
@@ -145,6 +146,9 @@ private:
   QString ColourText(int colour);
   QString CachedMoneyText(double value);
   QString MakeCustomFieldControl(qint64 customFieldId, const QString &name);
+  QString CachedScriptNumber(double value);
+  enum class TProductPart { PriceTaxInfo, CommonProductTags, CustomFields };
+  QString ForCurrentProduct(TProductPart part);
 
   TdmTables &m_tables;
   TTallyshop_2 &m_store;
@@ -162,6 +166,14 @@ private:
   QHash<int, QString> m_colourTexts;
   QHash<quint64, QString> m_moneyTexts;
   QHash<QString, QString> m_customFieldControls; // "field id/position/name" -> control
+  QHash<quint64, QString> m_scriptNumbers;
+  struct TProductMemo {
+    QString text;
+    int customFieldIndex;
+    QString customFieldName, customFieldControl;
+  };
+  qint64 m_memoProduct = 0; // the product the parts below belong to
+  std::optional<TProductMemo> m_memo[3];
   const kelvo::TableRecord *m_attachment = nullptr;
   // Rows read once per product or per run (the views do not change while a page is produced).
   QList<kelvo::TableRecord> m_customFieldRows;

@@ -427,6 +427,8 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   m_moneyTexts.clear();
   m_fieldPositions.clear();
   m_customFieldControls.clear();
+  m_scriptNumbers.clear();
+  m_memoProduct = 0;
   RunGuard guard(m_tables, m_running);
   const auto warn = [this](const QString &w) { Message(MessageKind::Warning, w); };
   m_siteFolder = AddPathSeparator(m_store.BuiltWebsitePath());
