@@ -1,7 +1,10 @@
 // Generates a synthetic catalogue of 100 categories x 100 products (each with a thumbnail, a large image and
-// two custom fields, detail pages on) and, in the same run, has Hugo build the same number of pages from
-// equivalent content. Prints milliseconds per page for both, the ratio, and the peak memory of this process.
-//   bench_sitegen [CATEGORIES] [PRODUCTS_PER_CATEGORY]
+// two custom fields, detail pages on) and has Hugo build the same number of pages from equivalent content.
+// Both sides run several times, taking turns so that both meet the same load on the machine; the medians of
+// wall time and CPU time per page are printed for both, with the ratio and the peak memory of this process.
+//   bench_sitegen [CATEGORIES] [PRODUCTS_PER_CATEGORY] [--runs N] [--keep DIR]
+// --keep copies the site of the last run to DIR, so that the sites of two builds can be compared with diff -r
+// (the numbers in the button rollover scripts are random in every run).
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
 #include "TSampleCatalogue.h"
@@ -17,8 +20,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 long PeakKilobytes() {
@@ -27,12 +33,23 @@ long PeakKilobytes() {
   return u.ru_maxrss;
 }
 
-int CountHtml(const QString &folder) {
+// User + system CPU time in milliseconds, of this process or of its finished children (or the system part).
+double CpuMs(int who, bool systemOnly = false) {
+  rusage u{};
+  getrusage(who, &u);
+  const double system = u.ru_stime.tv_sec * 1000.0 + u.ru_stime.tv_usec / 1000.0;
+  return systemOnly ? system : system + u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0;
+}
+
+int CountHtml(const QString &folder, int *redirects = nullptr) {
   int n = 0;
+  if (redirects) *redirects = 0;
   QDirIterator it(folder, {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
-    it.next();
+    const QString path = it.next();
     ++n;
+    // Hugo writes ".../page/1/index.html" as a redirect to the section's first page.
+    if (redirects && path.endsWith(QLatin1String("/page/1/index.html"))) ++*redirects;
   }
   return n;
 }
@@ -43,11 +60,23 @@ void Write(const QString &path, const QByteArray &data) {
   if (f.open(QIODevice::WriteOnly)) f.write(data);
 }
 
+struct Timing {
+  double wallMs = 0;
+  double cpuMs = 0;
+  double systemMs = 0; // the part of cpuMs spent in the kernel (file system)
+  int pages = 0;
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // The same content as a Hugo site: one section per category with a paginated list (10 per page) and one page
 // per product with its pictures, description and two custom fields.
-double RunHugo(const QString &root, int categories, int products, int *pages) {
-  const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
-  if (hugo.isEmpty()) return -1;
+void WriteHugoSite(const QString &root, int categories, int products) {
   Write(root + "/config.toml", "baseURL = 'http://127.0.0.1/'\ntitle = 'Bench'\npaginate = 10\n"
                                "disableKinds = ['taxonomy', 'term', 'RSS', 'sitemap', 'robotsTXT', '404']\n");
   Write(root + "/layouts/_default/baseof.html",
@@ -72,32 +101,69 @@ double RunHugo(const QString &root, int categories, int products, int *pages) {
                            "<b>markup</b> in it.\n")
                 .arg(c).arg(p).arg(10 + p % 50).toUtf8());
   }
-  QElapsedTimer t;
-  t.start();
+}
+
+// One Hugo build into a fresh destination, run the same way every time (same content, same arguments, no
+// output left from the previous run). Wall time and the CPU time of the Hugo process on all its threads.
+Timing RunHugo(const QString &hugo, const QString &root, int *redirects) {
+  Timing t;
+  const QString destination = root + QStringLiteral("/public");
+  QDir(destination).removeRecursively();
+  const double cpuBefore = CpuMs(RUSAGE_CHILDREN), systemBefore = CpuMs(RUSAGE_CHILDREN, true);
+  QElapsedTimer timer;
+  timer.start();
   QProcess proc;
   proc.setWorkingDirectory(root);
-  proc.start(hugo, {QStringLiteral("--quiet"), QStringLiteral("--destination"), root + "/public"});
+  proc.start(hugo, {QStringLiteral("--quiet"), QStringLiteral("--destination"), destination});
   proc.waitForFinished(600000);
-  const double ms = double(t.elapsed());
-  *pages = CountHtml(root + "/public");
-  return ms;
+  t.wallMs = double(timer.elapsed());
+  t.cpuMs = CpuMs(RUSAGE_CHILDREN) - cpuBefore; // the child is reaped once it has finished
+  t.systemMs = CpuMs(RUSAGE_CHILDREN, true) - systemBefore;
+  t.pages = CountHtml(destination, redirects);
+  return t;
+}
+
+bool CopyTree(const QString &from, const QString &to) {
+  QDir().mkpath(to);
+  bool ok = true;
+  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString target = to + u'/' + QDir(from).relativeFilePath(path);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    ok = QFile::copy(path, target) && ok;
+  }
+  return ok;
 }
 } // namespace
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const int categories = argc > 1 ? atoi(argv[1]) : 100;
-  const int products = argc > 2 ? atoi(argv[2]) : 100;
+  int categories = 100, products = 100, runs = 3;
+  QString keep;
+  {
+    int positional = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+      if (args[i] == u"--runs" && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
+      else if (args[i] == u"--keep" && i + 1 < args.size()) keep = args[++i];
+      else if (positional++ == 0) categories = args[i].toInt();
+      else products = args[i].toInt();
+    }
+  }
   kelvo::SetProgramFolder(QCoreApplication::applicationDirPath());
   QTemporaryDir temp(QStringLiteral("/tmp/kbench-XXXXXX"));
   const QString folder = AddPathSeparator(temp.path() + QStringLiteral("/c"));
+  const QString hugoRoot = temp.path() + QStringLiteral("/hugo");
+  const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
 
   printf("Building a catalogue of %d categories x %d products ...\n", categories, products);
   fflush(stdout);
   long beforeKb = 0;
-  double ourMs = 0;
-  int ourPages = 0;
+  std::vector<Timing> ours, theirs;
+  int hugoRedirects = 0;
   {
     TSampleCatalogue cat(folder);
     TdmTables &t = cat.Tables();
@@ -124,27 +190,67 @@ int main(int argc, char **argv) {
     for (kelvo::Table *tb : {t.tblProducts, t.tblImages, t.tblCustomFieldsLinker, t.tblCategories}) tb->Commit();
     cat.Store().Theme()->ProductDetailedLayout()->SetShowDetailedPages(true);
     cat.Store().Theme()->ProductBriefLayout()->SetProductsPerPageCount(10);
+    if (!hugo.isEmpty()) WriteHugoSite(hugoRoot, categories, products);
     beforeKb = PeakKilobytes();
-    printf("Generating ...\n");
-    fflush(stdout);
-    TdmSiteProducer producer(t, cat.Store(), folder);
-    QElapsedTimer timer;
-    timer.start();
-    producer.GenerateSite(true);
-    ourMs = double(timer.elapsed());
-    ourPages = CountHtml(cat.Store().BuiltWebsitePath());
+
+    for (int run = 1; run <= runs; ++run) {
+      printf("Run %d of %d: generating ...", run, runs);
+      fflush(stdout);
+      Timing mine;
+      {
+        TdmSiteProducer producer(t, cat.Store(), folder);
+        const double cpuBefore = CpuMs(RUSAGE_SELF), systemBefore = CpuMs(RUSAGE_SELF, true);
+        QElapsedTimer timer;
+        timer.start();
+        producer.GenerateSite(true);
+        mine.wallMs = double(timer.elapsed());
+        mine.cpuMs = CpuMs(RUSAGE_SELF) - cpuBefore;
+        mine.systemMs = CpuMs(RUSAGE_SELF, true) - systemBefore;
+      }
+      mine.pages = CountHtml(cat.Store().BuiltWebsitePath());
+      ours.push_back(mine);
+      printf(" %.0f ms", mine.wallMs);
+      if (!hugo.isEmpty()) {
+        printf("; Hugo ...");
+        fflush(stdout);
+        const Timing h = RunHugo(hugo, hugoRoot, &hugoRedirects);
+        theirs.push_back(h);
+        printf(" %.0f ms", h.wallMs);
+      }
+      printf("\n");
+      fflush(stdout);
+    }
+    if (!keep.isEmpty() && !CopyTree(cat.Store().BuiltWebsitePath(), keep)) printf("The site could not be copied to %s\n", qPrintable(keep));
   }
   const long peakKb = PeakKilobytes();
-  int hugoPages = 0;
-  const double hugoMs = RunHugo(temp.path() + QStringLiteral("/hugo"), categories, products, &hugoPages);
 
-  const double ourPerPage = ourMs / std::max(1, ourPages);
-  printf("\n%-22s %8s %10s %12s\n", "", "pages", "ms", "ms per page");
-  printf("%-22s %8d %10.0f %12.3f\n", "TallyBrisk generator", ourPages, ourMs, ourPerPage);
-  if (hugoMs >= 0) {
-    const double hugoPerPage = hugoMs / std::max(1, hugoPages);
-    printf("%-22s %8d %10.0f %12.3f\n", "Hugo", hugoPages, hugoMs, hugoPerPage);
-    printf("ratio (ours / Hugo, per page): %.2f  (target: below 1)\n", ourPerPage / hugoPerPage);
+  const auto perPage = [](const std::vector<Timing> &v, bool cpu) {
+    std::vector<double> x;
+    for (const Timing &t : v) x.push_back((cpu ? t.cpuMs : t.wallMs) / std::max(1, t.pages));
+    return Median(x);
+  };
+  const auto median = [](const std::vector<Timing> &v, bool cpu) {
+    std::vector<double> x;
+    for (const Timing &t : v) x.push_back(cpu ? t.cpuMs : t.wallMs);
+    return Median(x);
+  };
+  const auto systemPerPage = [](const std::vector<Timing> &v) {
+    std::vector<double> x;
+    for (const Timing &t : v) x.push_back(t.systemMs / std::max(1, t.pages));
+    return Median(x);
+  };
+  printf("\nMedian of %d runs each:\n", runs);
+  printf("%-22s %8s %10s %12s %10s %12s %12s\n", "", "pages", "wall ms", "ms per page", "CPU ms", "CPU ms/page", "of it system");
+  printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "TallyBrisk generator", ours.back().pages, median(ours, false),
+         perPage(ours, false), median(ours, true), perPage(ours, true), systemPerPage(ours));
+  if (!theirs.empty()) {
+    printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "Hugo", theirs.back().pages, median(theirs, false),
+           perPage(theirs, false), median(theirs, true), perPage(theirs, true), systemPerPage(theirs));
+    printf("ratio (ours / Hugo, per page): wall %.2f, CPU %.2f  (target: below 1)\n",
+           perPage(ours, false) / perPage(theirs, false), perPage(ours, true) / perPage(theirs, true));
+    printf("The generator runs on one thread; Hugo spreads its build over all %d cores of this machine, so its wall\n"
+           "time is shorter than its CPU time. Hugo's pages include %d one-line redirect pages (page/1/).\n",
+           QThread::idealThreadCount(), hugoRedirects);
   } else {
     printf("Hugo is not installed (Debian package hugo); no comparison.\n");
   }

@@ -1,6 +1,18 @@
 #include "SiteEscaping.h"
 
+namespace {
+// True when the text holds none of the characters escaping changes (most names and numbers), so the text
+// itself can be given back without a copy.
+bool HasNone(const QString &text, const char16_t *special) {
+  for (QChar c : text)
+    for (const char16_t *s = special; *s; ++s)
+      if (c.unicode() == *s) return false;
+  return true;
+}
+} // namespace
+
 QString HtmlEscape(const QString &text) {
+  if (HasNone(text, u"&<>\"'")) return text;
   QString out;
   out.reserve(text.size() + 8);
   for (QChar c : text) {
@@ -36,6 +48,7 @@ QString EscapeScriptText(const QString &text) {
 }
 
 QString HtmlEscapeText(const QString &text) {
+  if (HasNone(text, u"&<>\"")) return text;
   QString html;
   html.reserve(text.size() + 8);
   for (QChar c : text) {

@@ -26,6 +26,19 @@ QStringList SplitParams(QStringView text) {
   return params;
 }
 
+// Where the next "<#" begins at or after `from`, or -1. Looks for "<" with the library's fast character
+// search (most of a template is markup without tags).
+qsizetype FindTagStart(const QString &text, qsizetype from) {
+  const qsizetype n = text.size();
+  while (from < n) {
+    const qsizetype lt = text.indexOf(u'<', from);
+    if (lt < 0 || lt + 1 >= n) return -1;
+    if (text[lt + 1] == u'#') return lt;
+    from = lt + 1;
+  }
+  return -1;
+}
+
 } // namespace
 
 QString TPageProducer::Produce(const QString &templateText, const THTMLTagEvent &handler) {
@@ -34,7 +47,7 @@ QString TPageProducer::Produce(const QString &templateText, const THTMLTagEvent 
   const qsizetype n = templateText.size();
   qsizetype pos = 0;
   while (pos < n) {
-    const qsizetype start = templateText.indexOf(QLatin1String("<#"), pos);
+    const qsizetype start = FindTagStart(templateText, pos);
     if (start < 0) {
       out += QStringView(templateText).mid(pos);
       break;

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
+#include <optional>
 #include <cmath>
 
 using kelvo::Table;
@@ -102,7 +104,6 @@ const TagTables &Tags() {
 }
 
 QString Bool01(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-QString Colour(TColor c) { return ColorToHtml(c); }
 double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 } // namespace
@@ -193,6 +194,14 @@ QString TdmSiteProducer::MoneyText(double value) { return kelvo::FormatMoney(val
 
 QString TdmSiteProducer::ScriptNumber(double value) { return QString::number(value, 'f', 2); }
 
+QString TdmSiteProducer::CachedScriptNumber(double value) {
+  if (!m_running) return ScriptNumber(value);
+  const quint64 bits = std::bit_cast<quint64>(value);
+  auto it = m_scriptNumbers.constFind(bits);
+  if (it == m_scriptNumbers.cend()) it = m_scriptNumbers.insert(bits, ScriptNumber(value));
+  return *it;
+}
+
 // ---- helpers of the tag vocabulary -----------------------------------------------------------------------
 
 QString TdmSiteProducer::TargetName(int target) {
@@ -211,9 +220,9 @@ QString TdmSiteProducer::CountryName(qint64 countryId) {
   if (!m_countriesRead) {
     // The country names of the store's language, read once.
     for (const TableRecord &rec : t->ReadAll())
-      if (rec.Value(QStringLiteral("LCID")).toLongLong() == lcid) {
-        const qint64 id = rec.Value(QStringLiteral("ID")).toLongLong();
-        if (!m_countries.contains(id)) m_countries.insert(id, rec.Value(QStringLiteral("CountryName")).toString());
+      if (FieldValue(rec, "LCID").toLongLong() == lcid) {
+        const qint64 id = FieldValue(rec, "ID").toLongLong();
+        if (!m_countries.contains(id)) m_countries.insert(id, FieldValue(rec, "CountryName").toString());
       }
     m_countriesRead = true;
   }
@@ -260,12 +269,43 @@ QString TdmSiteProducer::ExtractBodyHtml(const QString &html) {
   return FixLocalImageSources(s);
 }
 
-QString TdmSiteProducer::ProductText(const char *field) const {
-  return m_tables.tblProducts->Value(QLatin1String(field)).toString();
+QString TdmSiteProducer::ProductText(const char *field) const { return FieldValue(*m_tables.tblProducts, field).toString(); }
+
+double TdmSiteProducer::ProductNumber(const char *field) const { return FieldValue(*m_tables.tblProducts, field).toDouble(); }
+
+int TdmSiteProducer::FieldPosition(const kelvo::TableSchema &schema, const char *field) const {
+  const QPair<const void *, const void *> key(&schema, field);
+  // The tables of the catalogue have fixed schemas; the positions are read again at the start of each run.
+  if (const auto it = m_fieldPositions.constFind(key); it != m_fieldPositions.cend()) return *it;
+  const int i = schema.FieldIndex(QLatin1String(field));
+  m_fieldPositions.insert(key, i);
+  return i;
 }
 
-double TdmSiteProducer::ProductNumber(const char *field) const {
-  return m_tables.tblProducts->Value(QLatin1String(field)).toDouble();
+QVariant TdmSiteProducer::FieldValue(const TableRecord &record, const char *field) const {
+  const int i = record.Schema() ? FieldPosition(*record.Schema(), field) : -1;
+  return i >= 0 ? record.Value(i) : record.Value(QLatin1String(field)); // the latter raises the unknown field error
+}
+
+QVariant TdmSiteProducer::FieldValue(const Table &table, const char *field) const {
+  const int i = FieldPosition(table.Schema(), field);
+  return i >= 0 ? table.Value(i) : table.Value(QLatin1String(field));
+}
+
+QString TdmSiteProducer::ColourText(int colour) {
+  if (!m_running) return ColorToHtml(colour);
+  auto it = m_colourTexts.constFind(colour);
+  if (it == m_colourTexts.cend()) it = m_colourTexts.insert(colour, ColorToHtml(colour));
+  return *it;
+}
+
+QString TdmSiteProducer::CachedMoneyText(double value) {
+  if (!m_running) return MoneyText(value);
+  // By the bits of the value, so that 0 and -0 stay apart.
+  const quint64 bits = std::bit_cast<quint64>(value);
+  auto it = m_moneyTexts.constFind(bits);
+  if (it == m_moneyTexts.cend()) it = m_moneyTexts.insert(bits, MoneyText(value));
+  return *it;
 }
 
 void TdmSiteProducer::CurrentTax(double &dom, double &intl, QString &name) {
@@ -274,9 +314,9 @@ void TdmSiteProducer::CurrentTax(double &dom, double &intl, QString &name) {
   Table *t = m_tables.tblTaxes;
   if (!t || !t->Active() || t->IsEmpty()) return;
   // The tax view follows the product while generating; look the name up when it does not.
-  if (t->Value(QStringLiteral("TaxName")).toString() != name && !t->Locate(QStringLiteral("TaxName"), name)) return;
-  dom = t->Value(QStringLiteral("Dom")).toDouble();
-  intl = t->Value(QStringLiteral("Int")).toDouble();
+  if (FieldValue(*t, "TaxName").toString() != name && !t->Locate(QStringLiteral("TaxName"), name)) return;
+  dom = FieldValue(*t, "Dom").toDouble();
+  intl = FieldValue(*t, "Int").toDouble();
 }
 
 QList<TableRecord> TdmSiteProducer::ProductImages() const {
@@ -287,10 +327,10 @@ QList<TableRecord> TdmSiteProducer::ProductImages() const {
   if (product == m_imagesOfProduct && product != 0) return m_images;
   rows = t->ReadAll();
   // Key order: large images first, then thumbnails, each by file name.
-  std::stable_sort(rows.begin(), rows.end(), [](const TableRecord &a, const TableRecord &b) {
-    const double ta = a.Value(QStringLiteral("ImageType")).toDouble(), tb = b.Value(QStringLiteral("ImageType")).toDouble();
+  std::stable_sort(rows.begin(), rows.end(), [this](const TableRecord &a, const TableRecord &b) {
+    const double ta = FieldValue(a, "ImageType").toDouble(), tb = FieldValue(b, "ImageType").toDouble();
     if (ta != tb) return ta < tb;
-    return a.Value(QStringLiteral("FileName")).toString() < b.Value(QStringLiteral("FileName")).toString();
+    return FieldValue(a, "FileName").toString() < FieldValue(b, "FileName").toString();
   });
   const_cast<TdmSiteProducer *>(this)->m_imagesOfProduct = product;
   m_images = rows;
@@ -301,12 +341,12 @@ QString TdmSiteProducer::SmallImage() {
   const QList<TableRecord> images = ProductImages();
   if (images.isEmpty()) return {};
   const TableRecord &last = images.last();
-  const QString file = last.Value(QStringLiteral("FileName")).toString();
-  if (last.Value(QStringLiteral("ImageType")).toInt() != 1 || file.isEmpty()) return {};
+  const QString file = FieldValue(last, "FileName").toString();
+  if (FieldValue(last, "ImageType").toInt() != 1 || file.isEmpty()) return {};
   const QString src = AttributeEscape(QStringLiteral("images/") + file);
   if (!DetailPageUrl.isEmpty())
     return QStringLiteral("<a href=\"") + AttributeEscape(DetailPageUrl) + QStringLiteral("\"><img src=\"") + src +
-           QStringLiteral("\" alt=\"") + HtmlEscape(last.Value(QStringLiteral("Desc")).toString()) +
+           QStringLiteral("\" alt=\"") + HtmlEscape(FieldValue(last, "Desc").toString()) +
            QStringLiteral("\" align=\"center\" border=\"0\" ></a>");
   return QStringLiteral("<img src=\"") + src + QStringLiteral("\" alt=\"") + HtmlEscape(file) +
          QStringLiteral("\" align=\"center\" border=\"0\">");
@@ -317,9 +357,9 @@ QString TdmSiteProducer::LargeImagesHtml(bool firstOnly, bool skipFirst) {
   QString out;
   for (qsizetype i = skipFirst ? 1 : 0; i < images.size(); ++i) {
     const TableRecord &r = images[i];
-    if (r.Value(QStringLiteral("ImageType")).toInt() == 0)
-      out += QStringLiteral("<img src=\"") + AttributeEscape(QStringLiteral("images/") + r.Value(QStringLiteral("FileName")).toString()) +
-             QStringLiteral("\" alt=\"") + HtmlEscape(r.Value(QStringLiteral("Desc")).toString()) +
+    if (FieldValue(r, "ImageType").toInt() == 0)
+      out += QStringLiteral("<img src=\"") + AttributeEscape(QStringLiteral("images/") + FieldValue(r, "FileName").toString()) +
+             QStringLiteral("\" alt=\"") + HtmlEscape(FieldValue(r, "Desc").toString()) +
              QStringLiteral("\" align=\"center\" vspace=\"5\" hspace=\"5\" border=\"0\"><br>");
     if (firstOnly) break;
   }
@@ -343,11 +383,11 @@ QString TdmSiteProducer::PriceTaxInfo() {
   QString taxName;
   CurrentTax(dom, intl, taxName);
   QString text = QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "Price") + QStringLiteral(":</b><br><b>") +
-                 MoneyText(Round4(dom > 0 ? ex + ex * dom / 100 : ex)) + QStringLiteral("</b>");
+                 CachedMoneyText(Round4(dom > 0 ? ex + ex * dom / 100 : ex)) + QStringLiteral("</b>");
   if (dom != intl && m_store.ShoppingCart()->DisplayIntPrice()) {
     text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + u' ' + QCoreApplication::translate("TdmSiteProducer", "within") + u' ' +
             HtmlEscape(CountryName(m_store.CompanyInfo()->Country())) + QStringLiteral(")</b>");
-    text += QStringLiteral("<br><br><b>") + MoneyText(Round4(intl > 0 ? ex + ex * intl / 100 : ex)) + QStringLiteral("</b>");
+    text += QStringLiteral("<br><br><b>") + CachedMoneyText(Round4(intl > 0 ? ex + ex * intl / 100 : ex)) + QStringLiteral("</b>");
     text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "International Orders") + u')';
   } else if (dom != 0 && intl != 0) {
     text += QStringLiteral("<br>(") + QCoreApplication::translate("TdmSiteProducer", "inc") + u' ' + HtmlEscape(taxName) + QStringLiteral(")</b>");
@@ -366,27 +406,45 @@ QString TdmSiteProducer::CommonProductTags() {
     while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3) text.chop(1);
     return text;
   };
-  const QList<QPair<QString, QString>> fields{
-      {QStringLiteral("pid"), ProductText("ProductCode")},
-      {QStringLiteral("pde"), ProductText("ProductName")},
-      {QStringLiteral("pdp"), ScriptNumber(ProductNumber("CostExTax"))},
-      {QStringLiteral("fpi1"), ScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
-      {QStringLiteral("fpi2"), ScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
-      {QStringLiteral("fpi3"), ScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
-      {QStringLiteral("mid"), m_store.CompanyInfo()->RegistrationID()},
-      {QStringLiteral("puw"), ScriptNumber(ProductNumber("PerUnitWeight"))},
-      {QStringLiteral("dtax"), rate(dom)},
-      {QStringLiteral("itax"), rate(intl)},
-      {QStringLiteral("pdpxtax"), ScriptNumber(ProductNumber("CostExTax"))},
+  const QString price = CachedScriptNumber(ProductNumber("CostExTax"));
+  const std::pair<const char *, QString> fields[] = {
+      {"pid", ProductText("ProductCode")},
+      {"pde", ProductText("ProductName")},
+      {"pdp", price},
+      {"fpi1", CachedScriptNumber(ProductNumber("PerUnitShippingCharge1"))},
+      {"fpi2", CachedScriptNumber(ProductNumber("PerUnitShippingCharge2"))},
+      {"fpi3", CachedScriptNumber(ProductNumber("PerUnitShippingCharge3"))},
+      {"mid", m_store.CompanyInfo()->RegistrationID()},
+      {"puw", CachedScriptNumber(ProductNumber("PerUnitWeight"))},
+      {"dtax", rate(dom)},
+      {"itax", rate(intl)},
+      {"pdpxtax", price},
   };
-  QStringList lines;
-  for (const auto &[name, value] : fields)
-    lines << QStringLiteral("<input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + HtmlEscape(value) +
-                 QStringLiteral("\">");
-  return lines.join(QStringLiteral("\r\n"));
+  QString out;
+  out.reserve(700);
+  for (const auto &[name, value] : fields) {
+    if (!out.isEmpty()) out += QLatin1String("\r\n");
+    out += QLatin1String("<input type=\"hidden\" name=\"");
+    out += QLatin1String(name);
+    out += QLatin1String("\" value=\"");
+    out += HtmlEscape(value);
+    out += QLatin1String("\">");
+  }
+  return out;
 }
 
 QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QString &name) {
+  // The custom fields do not change during a run: each control is made once per field, position and name.
+  if (m_running) {
+    const QString key = QString::number(customFieldId) + u'/' + QString::number(CustomFieldIndex) + u'/' + name;
+    auto it = m_customFieldControls.constFind(key);
+    if (it == m_customFieldControls.cend()) it = m_customFieldControls.insert(key, MakeCustomFieldControl(customFieldId, name));
+    return *it;
+  }
+  return MakeCustomFieldControl(customFieldId, name);
+}
+
+QString TdmSiteProducer::MakeCustomFieldControl(qint64 customFieldId, const QString &name) {
   const QString n = QString::number(CustomFieldIndex);
   const QString fn = QStringLiteral("CF_Field") + n + QStringLiteral("Name");
   const QString fv = QStringLiteral("CF_Field") + n + QStringLiteral("Value");
@@ -396,15 +454,15 @@ QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QStr
   TableRecord row;
   bool found = false;
   for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : t->ReadAll())
-    if (rec.Value(QStringLiteral("CustomFieldID")).toLongLong() == customFieldId) {
+    if (FieldValue(rec, "CustomFieldID").toLongLong() == customFieldId) {
       row = rec;
       found = true;
       break;
     }
   if (!found) return out;
-  const auto text = [&](const char *f) { return HtmlEscape(row.Value(QLatin1String(f)).toString()); };
-  const auto whole = [&](const char *f) { return QString::number(qRound64(row.Value(QLatin1String(f)).toDouble())); };
-  switch (row.Value(QStringLiteral("CustomFieldType")).toInt()) {
+  const auto text = [&](const char *f) { return HtmlEscape(FieldValue(row, f).toString()); };
+  const auto whole = [&](const char *f) { return QString::number(qRound64(FieldValue(row, f).toDouble())); };
+  switch (FieldValue(row, "CustomFieldType").toInt()) {
   case 0:
     out += QStringLiteral("<input type=\"text\" size=\"%1\" name=\"%2\" value=\"%3\">").arg(whole("MinValue"), fv, text("DefaultValue"));
     break;
@@ -418,8 +476,10 @@ QString TdmSiteProducer::CustomFieldControlHtml(qint64 customFieldId, const QStr
   case 3:
   case 4: {
     out += QStringLiteral("<select name=\"%1\" size=\"%2\">\r\n").arg(fv, whole("MaxValue"));
-    const QString def = row.Value(QStringLiteral("DefaultValue")).toString();
-    const QStringList values = row.Value(QStringLiteral("ValueList")).toString().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QString def = FieldValue(row, "DefaultValue").toString();
+    // One value a line, the lines ended by CR LF, LF or CR.
+    const QStringList values =
+        FieldValue(row, "ValueList").toString().replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n').split(u'\n');
     for (qsizetype i = 0; i < values.size(); ++i) {
       if (i == values.size() - 1 && values[i].isEmpty()) break; // the line break that ends the list
       out += (values[i] == def ? QStringLiteral("<option selected>%1</option>\r\n") : QStringLiteral("<option>%1</option>\r\n"))
@@ -441,9 +501,9 @@ QString TdmSiteProducer::CustomFieldsHtml() {
     m_customFieldRows = t->ReadAll();
     m_inCustomFields = true;
     for (const TableRecord &rec : m_customFieldRows) {
-      const QString name = rec.Value(QStringLiteral("CustomFieldName")).toString();
+      const QString name = FieldValue(rec, "CustomFieldName").toString();
       CustomFieldNameText = name;
-      CustomFieldControlText = CustomFieldControlHtml(rec.Value(QStringLiteral("CustomFieldID")).toLongLong(), name);
+      CustomFieldControlText = CustomFieldControlHtml(FieldValue(rec, "CustomFieldID").toLongLong(), name);
       out += CustomFieldProducer.Content();
       ++CustomFieldIndex;
     }
@@ -470,16 +530,20 @@ QString TdmSiteProducer::AdditionalFilesHtml() {
 // ---- the tag handler -------------------------------------------------------------------------------------
 
 void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList &, QString &out) {
-  const TagTables &tags = Tags();
-  Tag tag;
-  if (auto it = tags.exact.constFind(tagName); it != tags.exact.cend()) {
-    tag = *it;
-  } else if (auto it2 = tags.anyCase.constFind(tagName.toLower()); it2 != tags.anyCase.cend()) {
-    tag = *it2;
-  } else {
+  // The templates spell the same few names again and again: each spelling is looked up once.
+  auto known = m_tagOfSpelling.constFind(tagName);
+  if (known == m_tagOfSpelling.cend()) {
+    const TagTables &tags = Tags();
+    int found = -1;
+    if (auto it = tags.exact.constFind(tagName); it != tags.exact.cend()) found = int(*it);
+    else if (auto it2 = tags.anyCase.constFind(tagName.toLower()); it2 != tags.anyCase.cend()) found = int(*it2);
+    known = m_tagOfSpelling.insert(tagName, found);
+  }
+  if (*known < 0) {
     out.clear(); // an unknown tag (or a frame tag in the wrong case) gives nothing
     return;
   }
+  const Tag tag = Tag(*known);
   const TTheme &theme = *m_store.Theme();
   const TProductBriefLayout &brief = *theme.ProductBriefLayout();
   const TProductDetailedLayout &detail = *theme.ProductDetailedLayout();
@@ -501,15 +565,15 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
           HtmlEscape(QString(m_store.MetaTags()->MetaKeyWords()).replace(u'\r', u',')) + QStringLiteral("\">");
     break;
   case Tag::links:
-    out = QStringLiteral("Link=\"") + Colour(theme.LinkColor()) + QStringLiteral("\" vlink=\"") + Colour(theme.VisitedLinkColor()) +
-          QStringLiteral("\" alink=\"") + Colour(theme.ActiveLinkColor()) + u'"';
+    out = QStringLiteral("Link=\"") + ColourText(theme.LinkColor()) + QStringLiteral("\" vlink=\"") + ColourText(theme.VisitedLinkColor()) +
+          QStringLiteral("\" alink=\"") + ColourText(theme.ActiveLinkColor()) + u'"';
     break;
-  case Tag::LinksColor: out = Colour(theme.LinkColor()); break;
-  case Tag::VisitedLinksColor: out = Colour(theme.VisitedLinkColor()); break;
-  case Tag::ActiveLinksColor: out = Colour(theme.ActiveLinkColor()); break;
-  case Tag::FrameColor1: out = Colour(theme.Frame1()->Color()); break;
-  case Tag::FrameColor2: out = Colour(theme.Frame2()->Color()); break;
-  case Tag::FrameColor3: out = Colour(theme.Frame3()->Color()); break;
+  case Tag::LinksColor: out = ColourText(theme.LinkColor()); break;
+  case Tag::VisitedLinksColor: out = ColourText(theme.VisitedLinkColor()); break;
+  case Tag::ActiveLinksColor: out = ColourText(theme.ActiveLinkColor()); break;
+  case Tag::FrameColor1: out = ColourText(theme.Frame1()->Color()); break;
+  case Tag::FrameColor2: out = ColourText(theme.Frame2()->Color()); break;
+  case Tag::FrameColor3: out = ColourText(theme.Frame3()->Color()); break;
   case Tag::BuyButton: out = HtmlEscape(theme.BuyButton()->FileName()); break;
   case Tag::KelvoLogoURL: {
     QString url = ReadRegistryValue(TRegistryRoot::CurrentUser, QStringLiteral("\\Software\\Kelvo\\TallyBrisk\\Settings"),
@@ -551,8 +615,8 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::Frame2NoResize: out = theme.Frame2()->NoResize() ? QStringLiteral("NoResize") : QString(); break;
   case Tag::NoResize1: out = theme.Frame1()->NoResize() ? QStringLiteral("*") : QString(); break;
   case Tag::NoResize2: out = theme.Frame2()->NoResize() ? QStringLiteral("*") : QString(); break;
-  case Tag::CategoryName: out = HtmlEscape(m_tables.tblCategories->Value(QStringLiteral("CatName")).toString()); break;
-  case Tag::CategoryDescription: out = m_tables.tblCategories->Value(QStringLiteral("Desc")).toString(); break;
+  case Tag::CategoryName: out = HtmlEscape(FieldValue(*m_tables.tblCategories, "CatName").toString()); break;
+  case Tag::CategoryDescription: out = FieldValue(*m_tables.tblCategories, "Desc").toString(); break;
   case Tag::ProductsList: out = ProductRowLines.join(QStringLiteral("\r\n")); break;
   case Tag::Prior:
     out = PriorPageUrl.isEmpty() ? QString()
@@ -565,42 +629,42 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
                                       QCoreApplication::translate("TdmSiteProducer", "Next") + QStringLiteral("</a>");
     break;
   case Tag::ProductLayoutWidth: out = QString::number(brief.Width()) + (brief.WidthPercentage() ? QStringLiteral("%") : QString()); break;
-  case Tag::CellColor1: out = Colour(brief.CellColor1()); break;
-  case Tag::CellColor2: out = Colour(brief.CellColor2()); break;
-  case Tag::CellColor3: out = Colour(brief.CellColor3()); break;
-  case Tag::CellColor4: out = Colour(brief.CellColor4()); break;
-  case Tag::TextColor: out = Colour(brief.TextColor()); break;
+  case Tag::CellColor1: out = ColourText(brief.CellColor1()); break;
+  case Tag::CellColor2: out = ColourText(brief.CellColor2()); break;
+  case Tag::CellColor3: out = ColourText(brief.CellColor3()); break;
+  case Tag::CellColor4: out = ColourText(brief.CellColor4()); break;
+  case Tag::TextColor: out = ColourText(brief.TextColor()); break;
   case Tag::ProductLayoutBorder: out = Bool01(brief.Border()); break;
   case Tag::ProductName: out = HtmlEscape(ProductText("ProductName")); break;
   case Tag::ProductCode: out = HtmlEscape(ProductText("ProductCode")); break;
   case Tag::PriceExTax: out = FixedText(ProductNumber("CostExTax")); break;
-  case Tag::DisplayPrice: case Tag::DisplayPriceExTax: out = MoneyText(ProductNumber("CostExTax")); break;
+  case Tag::DisplayPrice: case Tag::DisplayPriceExTax: out = CachedMoneyText(ProductNumber("CostExTax")); break;
   case Tag::PerUnitWeight: out = FixedText(ProductNumber("PerUnitWeight")); break;
   case Tag::Inventory: out = QString::number(qRound64(ProductNumber("Inventory"))); break;
   case Tag::LocalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge1")); break;
   case Tag::InterstateFreight: out = FixedText(ProductNumber("PerUnitShippingCharge2")); break;
   case Tag::InternationalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge3")); break;
-  case Tag::Backorderable: out = m_tables.tblProducts->Value(QStringLiteral("BackOrderable")).toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
+  case Tag::Backorderable: out = FieldValue(*m_tables.tblProducts, "BackOrderable").toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
   case Tag::ID: out = QCoreApplication::translate("TdmSiteProducer", "#ID"); break;
   case Tag::Quantity:
     out = m_store.ShoppingCart()->DisplayQtyBox()
               ? QStringLiteral("<b>") + QCoreApplication::translate("TdmSiteProducer", "QTY") + QStringLiteral(": </b> <input type=\"text\" name=\"qty\" maxlength=\"15\" size=\"5\" value=\"1\">")
               : QStringLiteral("<br><input type=\"hidden\" name=\"qty\" value=\"1\">");
     break;
-  case Tag::PriceTaxInfo: out = PriceTaxInfo(); break;
-  case Tag::CommonProductTags: out = CommonProductTags(); break;
-  case Tag::CustomFields: out = CustomFieldsHtml(); break;
+  case Tag::PriceTaxInfo: out = ForCurrentProduct(TProductPart::PriceTaxInfo); break;
+  case Tag::CommonProductTags: out = ForCurrentProduct(TProductPart::CommonProductTags); break;
+  case Tag::CustomFields: out = ForCurrentProduct(TProductPart::CustomFields); break;
   case Tag::AdditionalFiles: out = AdditionalFilesHtml(); break;
   case Tag::FileLocation: {
     out.clear();
     if (!m_attachment) break;
-    const QString file = m_attachment->Value(QStringLiteral("Filename")).toString();
+    const QString file = FieldValue(*m_attachment, "Filename").toString();
     const QFileInfo fi(file);
     out = AttributeEscape(!file.isEmpty() && fi.isFile() ? QStringLiteral("files/") + fi.fileName() : file);
     break;
   }
   case Tag::FileDescription: case Tag::AdditionalFileTitle:
-    out = m_attachment ? HtmlEscape(m_attachment->Value(QStringLiteral("FileTitle")).toString()) : QString();
+    out = m_attachment ? HtmlEscape(FieldValue(*m_attachment, "FileTitle").toString()) : QString();
     break;
   case Tag::CustomFieldName: out = HtmlEscape(CustomFieldNameText); break;
   case Tag::CustomFieldControl: out = CustomFieldControlText; break;
@@ -615,13 +679,45 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::DetailedOne: out = DetailedPart(1); break;
   case Tag::DetailedTwo: out = DetailedPart(2); break;
   case Tag::DetailedThree: out = DetailedPart(3); break;
-  case Tag::DetailedColor1: out = Colour(detail.CellColor1()); break;
-  case Tag::DetailedColor2: out = Colour(detail.CellColor2()); break;
-  case Tag::DetailedColor3: out = Colour(detail.CellColor3()); break;
-  case Tag::DetailedColor4: out = Colour(detail.CellColor4()); break;
-  case Tag::DetailedTextColor: out = Colour(detail.TextColor()); break;
+  case Tag::DetailedColor1: out = ColourText(detail.CellColor1()); break;
+  case Tag::DetailedColor2: out = ColourText(detail.CellColor2()); break;
+  case Tag::DetailedColor3: out = ColourText(detail.CellColor3()); break;
+  case Tag::DetailedColor4: out = ColourText(detail.CellColor4()); break;
+  case Tag::DetailedTextColor: out = ColourText(detail.TextColor()); break;
   case Tag::DetailedBorder: out = Bool01(detail.Border()); break;
   }
+}
+
+QString TdmSiteProducer::ForCurrentProduct(TProductPart part) {
+  const auto make = [this, part] {
+    switch (part) {
+    case TProductPart::PriceTaxInfo: return PriceTaxInfo();
+    case TProductPart::CommonProductTags: return CommonProductTags();
+    case TProductPart::CustomFields: return CustomFieldsHtml();
+    }
+    return QString();
+  };
+  // Each product shows on its detail page and in its category's list: during a run (the tables do not
+  // change) these parts are made once per product and given again the second time.
+  const qint64 product = m_running && m_tables.tblProducts ? m_tables.tblProducts->RowId() : 0;
+  if (product == 0) return make();
+  if (product != m_memoProduct) {
+    m_memoProduct = product;
+    for (auto &p : m_memo) p.reset();
+  }
+  std::optional<TProductMemo> &memo = m_memo[int(part)];
+  if (!memo) {
+    memo = TProductMemo{make(), 0, {}, {}};
+    // What the custom fields leave behind for the tags after them.
+    memo->customFieldIndex = CustomFieldIndex;
+    memo->customFieldName = CustomFieldNameText;
+    memo->customFieldControl = CustomFieldControlText;
+  } else if (part == TProductPart::CustomFields) {
+    CustomFieldIndex = memo->customFieldIndex;
+    CustomFieldNameText = memo->customFieldName;
+    CustomFieldControlText = memo->customFieldControl;
+  }
+  return memo->text;
 }
 
 QString TdmSiteProducer::ProduceText(const QString &templateText) { return Producer.ContentFromString(templateText); }

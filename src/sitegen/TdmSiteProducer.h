@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TdmTables;
 class TTallyshop_2;
@@ -20,6 +21,7 @@ class TThemeButton;
 namespace kelvo {
 class Table;
 class TableRecord;
+struct TableSchema;
 enum class MessageKind;
 } // namespace kelvo
 
@@ -134,6 +136,19 @@ private:
   void CurrentTax(double &dom, double &intl, QString &name);
   QString ProductText(const char *field) const;
   double ProductNumber(const char *field) const;
+  // A field of a row or of a table's current row by name. `field` must be a string literal: its position
+  // in the schema is looked up once and remembered by the literal's address.
+  QVariant FieldValue(const kelvo::TableRecord &record, const char *field) const;
+  QVariant FieldValue(const kelvo::Table &table, const char *field) const;
+  int FieldPosition(const kelvo::TableSchema &schema, const char *field) const;
+  // Texts that stay the same for the whole run (colours of the theme, money amounts), remembered while a run
+  // is going on; outside a run they are made each time.
+  QString ColourText(int colour);
+  QString CachedMoneyText(double value);
+  QString MakeCustomFieldControl(qint64 customFieldId, const QString &name);
+  QString CachedScriptNumber(double value);
+  enum class TProductPart { PriceTaxInfo, CommonProductTags, CustomFields };
+  QString ForCurrentProduct(TProductPart part);
 
   TdmTables &m_tables;
   TTallyshop_2 &m_store;
@@ -145,6 +160,20 @@ private:
   QSet<QString> m_preserved;
   QHash<QString, bool> m_additionalPageEnabled; // URL -> PageEnable
   QHash<QString, QPair<QString, QString>> m_templates; // path -> (text, charset)
+  mutable QHash<QPair<const void *, const void *>, int> m_fieldPositions; // (schema, field literal) -> position
+  QHash<QString, int> m_tagOfSpelling; // a tag name as written in a template -> its tag (-1: unknown)
+  bool m_running = false;
+  QHash<int, QString> m_colourTexts;
+  QHash<quint64, QString> m_moneyTexts;
+  QHash<QString, QString> m_customFieldControls; // "field id/position/name" -> control
+  QHash<quint64, QString> m_scriptNumbers;
+  struct TProductMemo {
+    QString text;
+    int customFieldIndex;
+    QString customFieldName, customFieldControl;
+  };
+  qint64 m_memoProduct = 0; // the product the parts below belong to
+  std::optional<TProductMemo> m_memo[3];
   const kelvo::TableRecord *m_attachment = nullptr;
   // Rows read once per product or per run (the views do not change while a page is produced).
   QList<kelvo::TableRecord> m_customFieldRows;

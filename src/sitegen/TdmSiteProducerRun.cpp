@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstring>
 
 using kelvo::MessageKind;
 using kelvo::Table;
@@ -23,13 +24,62 @@ using kelvo::TableRecord;
 
 namespace {
 
-// Restores a flag and the controls of the tables when the run leaves, also on errors.
+// Restores a flag of the tables and of the producer when the run leaves, also on errors.
 struct RunGuard {
   TdmTables &tables;
   bool oldFlag;
-  explicit RunGuard(TdmTables &t) : tables(t), oldFlag(t.SiteGenerationActive) { t.SiteGenerationActive = true; }
-  ~RunGuard() { tables.SiteGenerationActive = oldFlag; }
+  bool &running;
+  RunGuard(TdmTables &t, bool &run) : tables(t), oldFlag(t.SiteGenerationActive), running(run) {
+    t.SiteGenerationActive = true;
+    running = true;
+  }
+  ~RunGuard() {
+    tables.SiteGenerationActive = oldFlag;
+    running = false;
+  }
 };
+
+// True when every line of the text ends with CR LF (the last one too): as many CRs as LFs, each LF after a CR.
+bool EndsEveryLineWithCrLf(const QByteArray &text) {
+  const char *const begin = text.constData();
+  const char *const end = begin + text.size();
+  if (text.size() < 2 || end[-1] != '\n') return false;
+  qsizetype lineFeeds = 0, carriageReturns = 0;
+  for (const char *p = begin; (p = static_cast<const char *>(memchr(p, '\n', size_t(end - p)))); ++p, ++lineFeeds)
+    if (p == begin || p[-1] != '\r') return false;
+  for (const char *p = begin; (p = static_cast<const char *>(memchr(p, '\r', size_t(end - p)))); ++p) ++carriageReturns;
+  return lineFeeds == carriageReturns;
+}
+
+// The text with CR LF, LF and CR line ends all made CR LF, and a last line end added when it has none. Copied
+// line by line (the search for line ends is the library's).
+QByteArray WithCrLfLineEnds(const QByteArray &text) {
+  QByteArray out(text.size() * 2 + 2, Qt::Uninitialized); // at most two bytes for each
+  char *to = out.data();
+  const auto put = [&to](const char *from, qsizetype n) {
+    memcpy(to, from, size_t(n));
+    to += n;
+  };
+  const char *p = text.constData();
+  const char *const end = p + text.size();
+  while (p < end) {
+    const char *lf = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
+    const char *lineEnd = lf ? lf : end;
+    if (lf && lineEnd > p && lineEnd[-1] == '\r') --lineEnd; // CR LF
+    // A CR alone ends a line too.
+    for (const char *cr; (cr = static_cast<const char *>(memchr(p, '\r', size_t(lineEnd - p)))); p = cr + 1) {
+      put(p, cr - p);
+      put("\r\n", 2);
+    }
+    put(p, lineEnd - p);
+    if (!lf) break;
+    put("\r\n", 2);
+    p = lf + 1;
+  }
+  if (to == out.data() || to[-1] != '\n') put("\r\n", 2);
+  out.truncate(to - out.data());
+  return out;
+}
 
 QString Relative(const QString &siteFolder, const QString &path) {
   return path.startsWith(siteFolder) ? path.mid(siteFolder.size()) : QFileInfo(path).fileName();
@@ -74,15 +124,15 @@ void TdmSiteProducer::LoadPreserved() {
   Table *t = m_tables.tblFileManager;
   if (t && t->Active())
     for (const TableRecord &rec : t->ReadAll())
-      if (rec.Value(QStringLiteral("Preserve")).toBool())
-        m_preserved.insert(rec.Value(QStringLiteral("FileName")).toString().replace(u'\\', u'/'));
+      if (FieldValue(rec, "Preserve").toBool())
+        m_preserved.insert(FieldValue(rec, "FileName").toString().replace(u'\\', u'/'));
   m_additionalPageEnabled.clear();
   Table *pages = m_tables.tblAdditionalPages;
   if (pages && pages->Active())
     for (const TableRecord &rec : pages->ReadAll()) {
-      const QString url = rec.Value(QStringLiteral("URL")).toString();
+      const QString url = FieldValue(rec, "URL").toString();
       // The first row with a URL decides.
-      if (!m_additionalPageEnabled.contains(url)) m_additionalPageEnabled.insert(url, rec.Value(QStringLiteral("PageEnable")).toBool());
+      if (!m_additionalPageEnabled.contains(url)) m_additionalPageEnabled.insert(url, FieldValue(rec, "PageEnable").toBool());
     }
 }
 
@@ -109,15 +159,23 @@ QString TdmSiteProducer::PageFileName(const QString &categoryUrl, int page) {
 }
 
 void TdmSiteProducer::WritePage(const QString &destination, const QString &text, const QString &charset) {
-  // Each line ended by CR LF.
-  QString normal = text;
-  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (!normal.endsWith(u'\n')) normal += u'\n';
-  normal.replace(u'\n', QStringLiteral("\r\n"));
+  // Each line ended by CR LF, the last one too. A page of plain ASCII (nearly every page) is the same in
+  // every character set the pages are written in, so it is turned into bytes at once, and its line ends are
+  // only rewritten when they are not all CR LF already.
+  QByteArray bytes;
+  if (QtPrivate::isAscii(QStringView(text))) {
+    bytes = text.toLatin1();
+    if (!EndsEveryLineWithCrLf(bytes)) bytes = WithCrLfLineEnds(bytes);
+  } else {
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (!normal.endsWith(u'\n')) normal += u'\n';
+    normal.replace(u'\n', QStringLiteral("\r\n"));
+    bytes = TPageCodec::Encode(normal, charset);
+  }
   // Written to a temporary file beside the page and renamed over it, so a page is never half written. Pages
   // are made again by the next run, so they are not forced to the disk one by one (that would make a run of
   // ten thousand pages wait for ten thousand disk flushes).
-  const QByteArray bytes = TPageCodec::Encode(normal, charset);
   const QString temp = destination + QStringLiteral(".part~");
   QFile out(temp);
   bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
@@ -255,8 +313,8 @@ void TdmSiteProducer::CopyAttachments(const QString &folder) {
   t->SetFiltered(false);
   const QList<TableRecord> rows = t->ReadAll();
   for (const TableRecord &rec : rows) {
-    const QString file = rec.Value(QStringLiteral("Filename")).toString();
-    const QString type = rec.Value(QStringLiteral("FileType")).toString();
+    const QString file = FieldValue(rec, "Filename").toString();
+    const QString type = FieldValue(rec, "FileType").toString();
     // Links to web addresses have no file to copy; they are linked as they are.
     if (type.compare(QLatin1String("URL"), Qt::CaseInsensitive) == 0 || file.contains(QLatin1String("://"))) continue;
     const QFileInfo fi(file);
@@ -316,8 +374,8 @@ void TdmSiteProducer::GenerateProductPages() {
 
   categories.First();
   while (!categories.Eof()) {
-    if (categories.Value(QStringLiteral("NodeType")).toInt() == 0) {
-      const QString url = categories.Value(QStringLiteral("URL")).toString();
+    if (FieldValue(categories, "NodeType").toInt() == 0) {
+      const QString url = FieldValue(categories, "URL").toString();
       int page = 0;
       int processed = 0;
       QString current;
@@ -365,7 +423,13 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
   m_progress = progress;
   m_pagesWritten = 0;
   m_templates.clear();
-  RunGuard guard(m_tables);
+  m_colourTexts.clear();
+  m_moneyTexts.clear();
+  m_fieldPositions.clear();
+  m_customFieldControls.clear();
+  m_scriptNumbers.clear();
+  m_memoProduct = 0;
+  RunGuard guard(m_tables, m_running);
   const auto warn = [this](const QString &w) { Message(MessageKind::Warning, w); };
   m_siteFolder = AddPathSeparator(m_store.BuiltWebsitePath());
   const QString p = m_programFolder;
@@ -389,15 +453,15 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
     QStringList captions, bases, links, targets;
     const bool asp = m_store.ShoppingCart()->SelectedCart() == 1;
     for (const TableRecord &rec : m_tables.tblAdditionalPages->ReadAll()) {
-      if (!rec.Value(QStringLiteral("PageEnable")).toBool() || !rec.Value(QStringLiteral("ButtonItem")).toBool()) continue;
-      QString link = rec.Value(QStringLiteral("URL")).toString();
+      if (!FieldValue(rec, "PageEnable").toBool() || !FieldValue(rec, "ButtonItem").toBool()) continue;
+      QString link = FieldValue(rec, "URL").toString();
       const QFileInfo fi(link);
       if (fi.completeBaseName().toLower() == u"viewcart" || fi.baseName().toLower() == u"viewcart")
         link = asp ? QStringLiteral("viewcart.asp") : QStringLiteral("viewcart.htm");
-      captions << rec.Value(QStringLiteral("PageName")).toString();
+      captions << FieldValue(rec, "PageName").toString();
       bases << ButtonBaseName(link, s + QStringLiteral("images"));
       links << link;
-      targets << QString::number(rec.Value(QStringLiteral("URLTarget")).toInt());
+      targets << QString::number(FieldValue(rec, "URLTarget").toInt());
     }
     MakeButtonSet(captions, bases, links, targets, s + QStringLiteral("images/"));
   }

@@ -1,5 +1,6 @@
 // The generation run over a real catalogue: pages, paging, buttons, preserved files, attachments.
 #include "FileHelpers.h"
+#include "MoneyFormat.h"
 #include "TPageCodec.h"
 #include "TSampleCatalogue.h"
 #include "TTallyshop_2.h"
@@ -194,4 +195,64 @@ TEST_F(GenerationTest, PagesAreWrittenInBig5) {
   const QString tree = ReadPage(site + "tree.htm");
   EXPECT_TRUE(tree.contains(QStringLiteral(">茶葉</a>")));
   EXPECT_TRUE(tree.contains(QStringLiteral("ExpandIt('Branch_0'")));
+}
+
+TEST_F(GenerationTest, EveryWrittenLineEndsWithCrLf) {
+  // Templates with any mix of line ends, ASCII or not: every line of the page ends with CR LF, the last too.
+  const struct {
+    QByteArray templ;
+    QByteArray page;
+  } cases[] = {
+      {"", "\r\n"},
+      {"a", "a\r\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\nb", "a\r\nb\r\n"},
+      {"a\rb\r", "a\r\nb\r\n"},
+      {"a\r\r\nb\n\nc\r\n\r", "a\r\n\r\nb\r\n\r\nc\r\n\r\n"},
+      {"\n\r", "\r\n\r\n"},
+      {"x<#ProductsList>y\n", "xy\r\n"},
+      {"\xAF\xF9\ra\nb", "\xAF\xF9\r\na\r\nb\r\n"},                  // a page in the market's set (BIG5)
+      {"\xEF\xBB\xBF\xE8\x8C\xB6\ra", "\xE8\x8C\xB6\r\na\r\n"},          // a template marked as UTF-8
+  };
+  TdmSiteProducer producer(cat->Tables(), cat->Store(), folder);
+  QDir().mkpath(site);
+  int n = 0;
+  for (const auto &c : cases) {
+    const QString name = QStringLiteral("t%1.htm").arg(n++);
+    cat->WriteFile(name, c.templ);
+    producer.ProducePage(folder + name, site + name);
+    QFile f(site + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_EQ(f.readAll(), c.page) << "template " << c.templ.toStdString();
+  }
+}
+
+TEST_F(GenerationTest, ASecondRunShowsChangedColoursAndMoneyFormat) {
+  // Colours and money texts are remembered during a run only: the same producer run again after the
+  // merchant changed them writes the new ones.
+  const int c = cat->AddCategory(QStringLiteral("Tea"));
+  cat->AddProduct(c, QStringLiteral("Green"), QStringLiteral("G-1"), 12.5, true, QStringLiteral("General Tax")); // 13.75 with tax
+  const QString page = site + QStringLiteral("prod%1.htm").arg(c);
+  const TMoneyFormat saved = kelvo::CurrentMoneyFormat();
+  TdmSiteProducer producer(cat->Tables(), cat->Store(), folder);
+  TProductBriefLayout &brief = *cat->Store().Theme()->ProductBriefLayout();
+  brief.SetCellColor1(0x0000FF); // red (blue, green, red from the low byte up)
+  ASSERT_TRUE(producer.GenerateSite(false, &progress));
+  EXPECT_TRUE(ReadPage(page).contains(QStringLiteral("bgcolor=\"#ff0000\""), Qt::CaseInsensitive)) << ReadPage(page).toStdString();
+  EXPECT_TRUE(ReadPage(page).contains(QStringLiteral("$13.75")));
+
+  brief.SetCellColor1(0x00FF00);
+  TMoneyFormat euro;
+  euro.CurrencyString = QStringLiteral("EUR");
+  euro.CurrencyFormat = 3;
+  euro.DecimalSeparator = u',';
+  euro.ThousandSeparator = u'.';
+  kelvo::SetMoneyFormat(euro);
+  const bool ok = producer.GenerateSite(false, &progress);
+  kelvo::SetMoneyFormat(saved);
+  ASSERT_TRUE(ok);
+  const QString again = ReadPage(page);
+  EXPECT_TRUE(again.contains(QStringLiteral("bgcolor=\"#00ff00\""), Qt::CaseInsensitive)) << again.toStdString();
+  EXPECT_TRUE(again.contains(QStringLiteral("13,75 EUR"))) << again.toStdString();
+  EXPECT_FALSE(again.contains(QStringLiteral("$13.75")));
 }
