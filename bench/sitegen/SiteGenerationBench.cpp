@@ -153,7 +153,7 @@ int main(int argc, char **argv) {
       else products = args[i].toInt();
     }
   }
-  kelvo::SetProgramFolder(QCoreApplication::applicationDirPath());
+  kelvo::SetProgramFolder(QStringLiteral(KELVO_BIN_DIR));
   QTemporaryDir temp(QStringLiteral("/tmp/kbench-XXXXXX"));
   const QString folder = AddPathSeparator(temp.path() + QStringLiteral("/c"));
   const QString hugoRoot = temp.path() + QStringLiteral("/hugo");

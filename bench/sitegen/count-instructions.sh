@@ -1,9 +1,9 @@
 #!/bin/sh
 # Counts the instructions the generator spends per page, with valgrind's callgrind (stable on a shared machine,
 # unlike times). Only GenerateSite is counted, not the making of the catalogue nor Hugo.
-#   bench/sitegen/count-instructions.sh BUILD_BIN_FOLDER [CATEGORIES] [PRODUCTS_PER_CATEGORY]
+#   bench/sitegen/count-instructions.sh BUILD_BENCH_FOLDER [CATEGORIES] [PRODUCTS_PER_CATEGORY]   (build/bench)
 set -e
-bin=${1:?the build bin folder}
+bin=${1:?the build bench folder}
 cats=${2:-10}
 prods=${3:-100}
 out=$(mktemp -d /tmp/kcount-XXXXXX)
