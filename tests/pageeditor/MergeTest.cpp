@@ -77,9 +77,15 @@ TEST(HtmlMerge, DocumentRestoresTagsAndKeepsLineEnds) {
   after.replace("</p>\n<table>", "</p>\n<p>Price &lt;#Price&gt; &lt;b&gt;</p>\n<table>");
   EXPECT_EQ(doc.EditedSource(after),
             QString("<body <#Body>>\r\n<P>Hi <#Name></P>\r\n<p>Price <#Price> &lt;b&gt;</p>\r\n<table><#Rows></table>\r\n"));
+  const QString original = doc.Source();
   doc.AcceptEdited(after);
   EXPECT_EQ(doc.LoadedSerialization(), after);
   EXPECT_EQ(doc.EditedSource(after), doc.Source());
+  // The edit undone after it was taken: the page's own text again, byte for byte.
+  EXPECT_EQ(doc.EditedSource(before), original);
+  QString other = before;
+  other.replace("<p>Hi ", "<p>Hello ");
+  EXPECT_EQ(doc.EditedSource(other), QString(original).replace("<P>Hi ", "<P>Hello "));
 }
 
 TEST(HtmlMerge, LargePageWrittenDifferentlyEverywhereKeepsItsPlaces) {

@@ -58,6 +58,8 @@ void TPageDocument::SetSource(const QString &source) {
 
 void TPageDocument::Protect() {
   before_.clear();
+  originText_.clear();
+  originBefore_.clear();
   blockReason_ = TTemplateTags::MarkerClash(source_);
   rowTemplate_ = TTemplateTags::IsRowTemplate(source_);
   protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_, rowTemplate_) : TProtectedPage{source_, {}, {}};
@@ -77,6 +79,8 @@ QString TPageDocument::BaseFolder() const {
 
 void TPageDocument::SetLoadedSerialization(const QString &before) {
   before_ = before;
+  originBefore_ = before;
+  originText_ = protected_.text;
   if (!blockReason_.isEmpty()) return;
   const QStringList lost = TTemplateTags::LostTags(before, protected_);
   if (!lost.isEmpty())
@@ -111,9 +115,11 @@ QString TPageDocument::EditedSource(const QString &after, QString *protectedText
     return f;
   };
   // A page that had no text of its own (a new page) is written as the engine writes it.
-  const QString merged = protected_.text.trimmed().isEmpty() && before_ != after
+  // Compared with the page as the engine loaded it: regions the user changed and changed back are the
+  // page's own text again.
+  const QString merged = originText_.trimmed().isEmpty() && originBefore_ != after
                              ? filter(after)
-                             : THtmlMerge::Merge(protected_.text, before_, after, filter);
+                             : THtmlMerge::Merge(originText_, originBefore_, after, filter);
   if (protectedText) *protectedText = merged;
   return TTemplateTags::Restore(merged, protected_.tags);
 }
