@@ -81,11 +81,14 @@ TEST(HtmlMerge, DocumentRestoresTagsAndKeepsLineEnds) {
   doc.AcceptEdited(after);
   EXPECT_EQ(doc.LoadedSerialization(), after);
   EXPECT_EQ(doc.EditedSource(after), doc.Source());
-  // The edit undone after it was taken: the page's own text again, byte for byte.
+  // A further edit goes from the text taken; the edits undone give back the page's own texts byte for byte.
+  const QString taken = doc.Source();
+  QString further = after;
+  further.replace("<p>Hi ", "<p>Hello ");
+  EXPECT_EQ(doc.EditedSource(further), QString(taken).replace("<P>Hi ", "<P>Hello "));
+  doc.AcceptEdited(further);
+  EXPECT_EQ(doc.EditedSource(after), taken);
   EXPECT_EQ(doc.EditedSource(before), original);
-  QString other = before;
-  other.replace("<p>Hi ", "<p>Hello ");
-  EXPECT_EQ(doc.EditedSource(other), QString(original).replace("<P>Hi ", "<P>Hello "));
 }
 
 TEST(HtmlMerge, LargePageWrittenDifferentlyEverywhereKeepsItsPlaces) {

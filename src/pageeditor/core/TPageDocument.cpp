@@ -58,8 +58,7 @@ void TPageDocument::SetSource(const QString &source) {
 
 void TPageDocument::Protect() {
   before_.clear();
-  originText_.clear();
-  originBefore_.clear();
+  taken_.clear();
   blockReason_ = TTemplateTags::MarkerClash(source_);
   rowTemplate_ = TTemplateTags::IsRowTemplate(source_);
   protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_, rowTemplate_) : TProtectedPage{source_, {}, {}};
@@ -79,8 +78,8 @@ QString TPageDocument::BaseFolder() const {
 
 void TPageDocument::SetLoadedSerialization(const QString &before) {
   before_ = before;
-  originBefore_ = before;
-  originText_ = protected_.text;
+  taken_.clear();
+  Remember(before);
   if (!blockReason_.isEmpty()) return;
   const QStringList lost = TTemplateTags::LostTags(before, protected_);
   if (!lost.isEmpty())
@@ -115,11 +114,15 @@ QString TPageDocument::EditedSource(const QString &after, QString *protectedText
     return f;
   };
   // A page that had no text of its own (a new page) is written as the engine writes it.
-  // Compared with the page as the engine loaded it: regions the user changed and changed back are the
-  // page's own text again.
-  const QString merged = originText_.trimmed().isEmpty() && originBefore_ != after
+  // The document back as it was when loaded or saved (the user undid the edits since): that text again.
+  for (const TTakenState &state : taken_) {
+    if (state.after != after) continue;
+    if (protectedText) *protectedText = state.protectedText;
+    return state.source;
+  }
+  const QString merged = protected_.text.trimmed().isEmpty() && before_ != after
                              ? filter(after)
-                             : THtmlMerge::Merge(originText_, originBefore_, after, filter);
+                             : THtmlMerge::Merge(protected_.text, before_, after, filter);
   if (protectedText) *protectedText = merged;
   return TTemplateTags::Restore(merged, protected_.tags);
 }
@@ -129,6 +132,15 @@ void TPageDocument::AcceptEdited(const QString &after) {
   source_ = EditedSource(after, &merged);
   protected_.text = merged;
   before_ = after;
+  Remember(after);
+}
+
+void TPageDocument::Remember(const QString &after) {
+  constexpr int kMaxTaken = 16; // bounded: older states fall back to merging
+  for (qsizetype i = 0; i < taken_.size(); ++i)
+    if (taken_[i].after == after) taken_.removeAt(i--);
+  taken_.append({after, source_, protected_.text});
+  if (taken_.size() > kMaxTaken) taken_.removeFirst();
 }
 
 bool TPageDocument::Save(const QString &path, const QString &text, QString *error) {

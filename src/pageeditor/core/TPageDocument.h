@@ -4,6 +4,7 @@
 #include "TPageCharset.h"
 #include "TTemplateTags.h"
 
+#include <QList>
 #include <QString>
 
 namespace kelvo::pageeditor {
@@ -42,9 +43,9 @@ public:
   // the page's own text, changed ones from the engine, with typed template tags restored, links into the
   // page's folder made relative and line ends as in the page.
   QString EditedSource(const QString &after, QString *protectedText = nullptr) const;
-  // Takes the edited text as the page's text while the engine keeps its document. Later edits are still
-  // compared with the page as it was loaded into the engine, so a change the user undoes after saving
-  // gives back the page's own text byte for byte.
+  // Takes the edited text as the page's text while the engine keeps its document: `after` becomes the
+  // engine's reference text, so later edits are compared with it. The page's text of every engine text
+  // taken since loading is remembered, so edits undone after saving give back that text byte for byte.
   void AcceptEdited(const QString &after);
 
   // Links and pictures addressed as "file://" + base folder become relative with forward slashes.
@@ -64,9 +65,12 @@ private:
   bool rowTemplate_ = false;
   TProtectedPage protected_;
   QString before_;
-  // The page's protected text and the engine's text of it when the engine loaded it.
-  QString originText_;
-  QString originBefore_;
+  // Engine texts taken since loading with the page's own text (and protected text) for each, newest last.
+  struct TTakenState {
+    QString after, source, protectedText;
+  };
+  QList<TTakenState> taken_;
+  void Remember(const QString &after);
   QString blockReason_;
 };
 
