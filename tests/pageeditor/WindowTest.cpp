@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QToolBar>
+#include <QWebEnginePage>
 #include <QtTest>
 
 using namespace kelvo::pageeditor;
@@ -291,6 +292,11 @@ private slots:
     Trigger("DeleteRow");
     QCOMPARE(W().DHTMLEdit->Run("document.querySelectorAll('table tr').length").toInt(), 4);
     QCOMPARE(W().DHTMLEdit->Run("document.querySelector('table tr').cells.length").toInt(), 5);
+    // The table and all the changes to it are taken back one by one.
+    Repeat("Undo", 6);
+    QCOMPARE(SaveAndRead(), saved);
+    Repeat("Undo", 1);
+    QCOMPARE(SaveAndRead(), QString(kPage));
   }
 
   // Puts the caret at the end of the element with id `id` (a table cell) as a click there would.
@@ -360,10 +366,12 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(W().DHTMLEdit->Run("document.querySelectorAll('table tr')[2].textContent").toString().contains("z"), 5000);
     Repeat("Undo", 1);
     QTRY_VERIFY_WITH_TIMEOUT(!W().DHTMLEdit->Run("document.querySelectorAll('table tr')[2].textContent").toString().contains("z"), 5000);
-    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier); // the row goes
+    // The engine's own undo (as its context menu gives it) takes the same history: the row goes.
+    W().DHTMLEdit->triggerPageAction(QWebEnginePage::Undo);
     QTRY_COMPARE_WITH_TIMEOUT(W().DHTMLEdit->Run("document.querySelectorAll('table tr').length").toInt(), 2, 5000);
     QCOMPARE(SaveAndRead(), typed);
-    Repeat("Undo", 1); // the typing goes
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier); // the typing goes
+    QTRY_VERIFY_WITH_TIMEOUT(!W().DHTMLEdit->Serialize().contains("Fourxy"), 5000);
     QCOMPARE(SaveAndRead(), QString(kTablePage));
     Repeat("Redo", 2);
     const QString redone = SaveAndRead();

@@ -158,7 +158,7 @@ void TfrmMain::CreateActions() {
     return [this, action, sourceSlot] {
       if (CurrentView() == vwHTML) (mmoHTML->*sourceSlot)();
       else if (!documentReady_) return;
-      // Undo and redo go through the document's own history; the clipboard commands through the engine.
+      // Undo and redo go through the editor's history of the document; the clipboard commands through the engine.
       else if (action == QWebEnginePage::Undo) DHTMLEdit->ExecCommand(QStringLiteral("undo"));
       else if (action == QWebEnginePage::Redo) DHTMLEdit->ExecCommand(QStringLiteral("redo"));
       else DHTMLEdit->triggerPageAction(action);
