@@ -188,6 +188,7 @@
   const pending = () => (H.observer ? H.observer.takeRecords() : []);
   const push = (entry) => {
     H.undo.push(entry);
+    if (H.undo.length > 1000) H.undo.shift(); // bounded; the oldest steps can no longer be undone
     H.redo = [];
     K.dirty = true;
   };
@@ -238,6 +239,13 @@
     if (!records.length) return;
     const kind = typingKind(e.inputType);
     const last = H.undo[H.undo.length - 1];
+    // Moving text by dragging it is one step: taking it away and dropping it.
+    if (e.inputType === 'insertFromDrop' && last && last.kind === 'deleteByDrag' && !H.redo.length) {
+      last.records.push(...records);
+      last.after = selectionNow();
+      last.kind = 'insertFromDrop';
+      return;
+    }
     // A run of typing (or of deleting) at the caret where the last one ended is one step.
     if (kind && last && last.open && last.kind === kind && sameCaret(last.after, before) && !H.redo.length) {
       last.records.push(...records);
