@@ -77,9 +77,18 @@ TEST(HtmlMerge, DocumentRestoresTagsAndKeepsLineEnds) {
   after.replace("</p>\n<table>", "</p>\n<p>Price &lt;#Price&gt; &lt;b&gt;</p>\n<table>");
   EXPECT_EQ(doc.EditedSource(after),
             QString("<body <#Body>>\r\n<P>Hi <#Name></P>\r\n<p>Price <#Price> &lt;b&gt;</p>\r\n<table><#Rows></table>\r\n"));
+  const QString original = doc.Source();
   doc.AcceptEdited(after);
   EXPECT_EQ(doc.LoadedSerialization(), after);
   EXPECT_EQ(doc.EditedSource(after), doc.Source());
+  // A further edit goes from the text taken; the edits undone give back the page's own texts byte for byte.
+  const QString taken = doc.Source();
+  QString further = after;
+  further.replace("<p>Hi ", "<p>Hello ");
+  EXPECT_EQ(doc.EditedSource(further), QString(taken).replace("<P>Hi ", "<P>Hello "));
+  doc.AcceptEdited(further);
+  EXPECT_EQ(doc.EditedSource(after), taken);
+  EXPECT_EQ(doc.EditedSource(before), original);
 }
 
 TEST(HtmlMerge, LargePageWrittenDifferentlyEverywhereKeepsItsPlaces) {

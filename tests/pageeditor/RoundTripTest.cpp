@@ -57,6 +57,48 @@ class RoundTripTest : public QObject {
   }
 
 private slots:
+  void tableEditsUndone_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString &p : kelvo::test::RoundTripPages())
+      QTest::newRow(qPrintable(QFileInfo(p).dir().dirName() + "/" + QFileInfo(p).fileName())) << p;
+  }
+
+  // Every table command, then undone step by step: the document is the very one loaded, tags and all;
+  // redone: the edited one again.
+  void tableEditsUndone() {
+    QFETCH(QString, path);
+    TPageDocument doc;
+    QString error;
+    QVERIFY2(doc.Load(path, &error), qPrintable(error));
+    TDHTMLEdit view(true);
+    view.resize(800, 600);
+    QVERIFY(Open(view, doc));
+    const QString loaded = view.Serialize();
+    // The caret in the page's first cell.
+    if (!view.Run("(() => { const c = document.querySelector('td'); if (!c) return false; const r = document.createRange();"
+                  " r.selectNodeContents(c); r.collapse(true); const s = document.getSelection(); s.removeAllRanges();"
+                  " s.addRange(r); return true; })()")
+             .toBool())
+      QSKIP("the page has no table to edit");
+    const QStringList ops{"insertRow", "insertCol", "insertCell", "mergeCells", "splitCell", "mergeCells", "deleteRow", "deleteCell"};
+    int done = 0;
+    for (const QString &op : ops) {
+      const QString before = view.Serialize();
+      if (!view.Call("table", {op}).toBool()) continue;
+      if (view.Serialize() != before) ++done;
+    }
+    QVERIFY(done >= 5);
+    const QString edited = view.Serialize();
+    QVERIFY(edited != loaded);
+    for (int i = 0; i < done; ++i) QVERIFY(view.ExecCommand("undo"));
+    COMPARE_TEXT(view.Serialize(), loaded);
+    QVERIFY(!view.ExecCommand("undo"));
+    COMPARE_TEXT(doc.EditedSource(view.Serialize()), doc.Source());
+    for (int i = 0; i < done; ++i) QVERIFY(view.ExecCommand("redo"));
+    COMPARE_TEXT(view.Serialize(), edited);
+    QVERIFY(!view.ExecCommand("redo"));
+  }
+
   void pages_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("edit");

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QToolBar>
+#include <QWebEnginePage>
 #include <QtTest>
 
 using namespace kelvo::pageeditor;
@@ -76,6 +77,17 @@ QString ReadText(const QString &path) {
   f.open(QIODevice::ReadOnly);
   return QString::fromUtf8(f.readAll());
 }
+
+// A table with template tags in a cell, in an attribute value and between rows.
+const char *const kTablePage =
+    "<html>\r\n<head>\r\n<title>Table page</title>\r\n</head>\r\n<body>\r\n"
+    "<p id=a>Before the table</p>\r\n"
+    "<table border=1 id=t>\r\n"
+    "<tr><td id=c11>One <#Name></td><td title=\"<#Title>\">Two</td><td>Three</td><td id=x1>Extra</td></tr>\r\n"
+    "<#RowTag>\r\n"
+    "<tr><td id=c21>Four</td><td>Five</td><td><#Price></td><td id=x2>More</td></tr>\r\n"
+    "</table>\r\n"
+    "</body>\r\n</html>\r\n";
 
 } // namespace
 
@@ -280,6 +292,130 @@ private slots:
     Trigger("DeleteRow");
     QCOMPARE(W().DHTMLEdit->Run("document.querySelectorAll('table tr').length").toInt(), 4);
     QCOMPARE(W().DHTMLEdit->Run("document.querySelector('table tr').cells.length").toInt(), 5);
+    // The table and all the changes to it are taken back one by one.
+    Repeat("Undo", 6);
+    QCOMPARE(SaveAndRead(), saved);
+    Repeat("Undo", 1);
+    QCOMPARE(SaveAndRead(), QString(kPage));
+  }
+
+  // Puts the caret at the end of the element with id `id` (a table cell) as a click there would.
+  void CaretIn(const QString &id) {
+    QVERIFY(W().DHTMLEdit->Run(QStringLiteral("(() => { const e = document.getElementById('%1'); if (!e) return false;"
+                                              " const r = document.createRange(); r.selectNodeContents(e); r.collapse(false);"
+                                              " const s = document.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                                              " kelvo.notify(); return true; })()").arg(id)).toBool());
+  }
+
+  void Repeat(const char *action, int times) {
+    for (int i = 0; i < times; ++i) {
+      QTRY_VERIFY_WITH_TIMEOUT(W().actions.value(QLatin1String(action))->isEnabled(), 5000);
+      Trigger(action);
+    }
+  }
+
+  void tableCommandsAreUndoneAndRedoneExactly() {
+    OpenPage(kTablePage);
+    CaretIn("c11");
+    Trigger("InsertRow");
+    CaretIn("x2");
+    Trigger("DeleteCol");
+    CaretIn("c21");
+    Trigger("MergeCells");
+    const QString edited = SaveAndRead();
+    QCOMPARE(edited.count("<tr"), 3);
+    QVERIFY2(!edited.contains("Extra") && !edited.contains("More"), qPrintable(edited));
+    QVERIFY2(edited.contains("colspan=\"2\">Four Five</td>"), qPrintable(edited));
+    for (const char *tag : {"<td id=c11>One <#Name></td>", "title=\"<#Title>\"", "<#RowTag>\r\n", "<td><#Price></td>"})
+      QVERIFY2(edited.contains(tag), tag);
+    // Undone one by one, the page is back byte for byte, tags and all.
+    Repeat("Undo", 1);
+    QVERIFY2(SaveAndRead().contains("Four</td><td>Five</td>"), qPrintable(ReadText(path_)));
+    QVERIFY2(!ReadText(path_).contains("colspan"), qPrintable(ReadText(path_)));
+    Repeat("Undo", 2);
+    QCOMPARE(SaveAndRead(), QString(kTablePage));
+    QTRY_VERIFY_WITH_TIMEOUT(!W().actions.value("Undo")->isEnabled(), 5000);
+    // Redone, the edits come back in their order.
+    Repeat("Redo", 3);
+    QCOMPARE(SaveAndRead(), edited);
+    QTRY_VERIFY_WITH_TIMEOUT(!W().actions.value("Redo")->isEnabled(), 5000);
+    // Undoing again after saving still reaches the page as it was opened.
+    Repeat("Undo", 3);
+    QCOMPARE(SaveAndRead(), QString(kTablePage));
+  }
+
+  void typingAndTableEditsShareOneHistory() {
+    OpenPage(kTablePage);
+    W().activateWindow();
+    W().DHTMLEdit->setFocus();
+    QWidget *target = W().DHTMLEdit->focusProxy() ? W().DHTMLEdit->focusProxy() : W().DHTMLEdit;
+    // A click at the end of the cell's text puts the caret there.
+    const QVariantList at = W().DHTMLEdit->Run("(() => { const r = document.createRange(); const e = document.getElementById('c21');"
+                                               " r.selectNodeContents(e); const b = r.getBoundingClientRect(); return [b.right - 1, b.top + b.height / 2]; })()").toList();
+    QCOMPARE(at.size(), 2);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+    QTRY_VERIFY_WITH_TIMEOUT(W().DHTMLEdit->Run("kelvo.currentCell() && kelvo.currentCell().id").toString() == "c21", 5000);
+    CaretIn("c21");
+    QTest::keyClicks(target, "xy");
+    QTRY_VERIFY_WITH_TIMEOUT(W().DHTMLEdit->Serialize().contains("Fourxy</td>"), 5000);
+    const QString typed = QString(kTablePage).replace("Four</td>", "Fourxy</td>");
+    Trigger("InsertRow");
+    QCOMPARE(W().DHTMLEdit->Run("document.querySelectorAll('table tr').length").toInt(), 3);
+    // Typing in the new row, then undoing with the keyboard as the engine's own undo would.
+    QTest::keyClicks(target, "z");
+    QTRY_VERIFY_WITH_TIMEOUT(W().DHTMLEdit->Run("document.querySelectorAll('table tr')[2].textContent").toString().contains("z"), 5000);
+    Repeat("Undo", 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!W().DHTMLEdit->Run("document.querySelectorAll('table tr')[2].textContent").toString().contains("z"), 5000);
+    // The engine's own undo (as its context menu gives it) takes the same history: the row goes.
+    W().DHTMLEdit->triggerPageAction(QWebEnginePage::Undo);
+    QTRY_COMPARE_WITH_TIMEOUT(W().DHTMLEdit->Run("document.querySelectorAll('table tr').length").toInt(), 2, 5000);
+    QCOMPARE(SaveAndRead(), typed);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier); // the typing goes
+    QTRY_VERIFY_WITH_TIMEOUT(!W().DHTMLEdit->Serialize().contains("Fourxy"), 5000);
+    QCOMPARE(SaveAndRead(), QString(kTablePage));
+    Repeat("Redo", 2);
+    const QString redone = SaveAndRead();
+    QCOMPARE(redone.count("<tr"), 3);
+    QVERIFY2(redone.contains("Fourxy</td>"), qPrintable(redone));
+    QVERIFY2(!redone.contains("z"), qPrintable(redone));
+    // A new edit after undoing drops what could have been redone.
+    Repeat("Undo", 1);
+    Select("a", "Before");
+    Trigger("Bold");
+    QTRY_VERIFY_WITH_TIMEOUT(!W().actions.value("Redo")->isEnabled(), 5000);
+  }
+
+  void positionAndPagePropertiesAreUndone() {
+    OpenPage();
+    Select("b", "Second");
+    Trigger("MakeAbsolute");
+    Trigger("BringToFront");
+    QVERIFY(SaveAndRead().contains("z-index"));
+    Repeat("Undo", 2);
+    QCOMPARE(SaveAndRead(), QString(kPage));
+    Repeat("Redo", 1);
+    QVERIFY2(SaveAndRead().contains("position: absolute"), qPrintable(ReadText(path_)));
+    QVERIFY(!ReadText(path_).contains("z-index"));
+    Repeat("Undo", 1);
+    Select("a", "beta");
+    Trigger("AlignCenter");
+    Repeat("Undo", 1);
+    QCOMPARE(SaveAndRead(), QString(kPage));
+    OnNextModal([](QWidget *m) {
+      auto *dialog = qobject_cast<TfrmPageProp *>(m);
+      QVERIFY(dialog);
+      dialog->edtTitle->setText("Other title");
+      dialog->cbBgColor->SetColor(QColor(0xff, 0xff, 0xcc));
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    Trigger("Properties");
+    QVERIFY(SaveAndRead().contains("<title>Other title</title>"));
+    Repeat("Undo", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(W().windowTitle(), QString("Kelvo HTML Editor [Shop page]"), 5000);
+    QCOMPARE(SaveAndRead(), QString(kPage));
+    Repeat("Redo", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(W().windowTitle(), QString("Kelvo HTML Editor [Other title]"), 5000);
+    QCOMPARE(SaveAndRead(), QString(kPage).replace("Shop page", "Other title").replace("<body>", "<body bgcolor=\"ffffcc\">"));
   }
 
   void imagePropertiesOfASelectedImage() {

@@ -58,6 +58,7 @@ void TPageDocument::SetSource(const QString &source) {
 
 void TPageDocument::Protect() {
   before_.clear();
+  taken_.clear();
   blockReason_ = TTemplateTags::MarkerClash(source_);
   rowTemplate_ = TTemplateTags::IsRowTemplate(source_);
   protected_ = blockReason_.isEmpty() ? TTemplateTags::Protect(source_, rowTemplate_) : TProtectedPage{source_, {}, {}};
@@ -77,6 +78,8 @@ QString TPageDocument::BaseFolder() const {
 
 void TPageDocument::SetLoadedSerialization(const QString &before) {
   before_ = before;
+  taken_.clear();
+  Remember(before);
   if (!blockReason_.isEmpty()) return;
   const QStringList lost = TTemplateTags::LostTags(before, protected_);
   if (!lost.isEmpty())
@@ -111,6 +114,12 @@ QString TPageDocument::EditedSource(const QString &after, QString *protectedText
     return f;
   };
   // A page that had no text of its own (a new page) is written as the engine writes it.
+  // The document back as it was when loaded or saved (the user undid the edits since): that text again.
+  for (const TTakenState &state : taken_) {
+    if (state.after != after) continue;
+    if (protectedText) *protectedText = state.protectedText;
+    return state.source;
+  }
   const QString merged = protected_.text.trimmed().isEmpty() && before_ != after
                              ? filter(after)
                              : THtmlMerge::Merge(protected_.text, before_, after, filter);
@@ -123,6 +132,15 @@ void TPageDocument::AcceptEdited(const QString &after) {
   source_ = EditedSource(after, &merged);
   protected_.text = merged;
   before_ = after;
+  Remember(after);
+}
+
+void TPageDocument::Remember(const QString &after) {
+  constexpr int kMaxTaken = 16; // bounded: older states fall back to merging
+  for (qsizetype i = 0; i < taken_.size(); ++i)
+    if (taken_[i].after == after) taken_.removeAt(i--);
+  taken_.append({after, source_, protected_.text});
+  if (taken_.size() > kMaxTaken) taken_.removeFirst();
 }
 
 bool TPageDocument::Save(const QString &path, const QString &text, QString *error) {

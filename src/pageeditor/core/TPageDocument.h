@@ -4,6 +4,7 @@
 #include "TPageCharset.h"
 #include "TTemplateTags.h"
 
+#include <QList>
 #include <QString>
 
 namespace kelvo::pageeditor {
@@ -43,7 +44,8 @@ public:
   // page's folder made relative and line ends as in the page.
   QString EditedSource(const QString &after, QString *protectedText = nullptr) const;
   // Takes the edited text as the page's text while the engine keeps its document: `after` becomes the
-  // engine's reference text, so later edits are compared with it.
+  // engine's reference text, so later edits are compared with it. The page's text of every engine text
+  // taken since loading is remembered, so edits undone after saving give back that text byte for byte.
   void AcceptEdited(const QString &after);
 
   // Links and pictures addressed as "file://" + base folder become relative with forward slashes.
@@ -63,6 +65,12 @@ private:
   bool rowTemplate_ = false;
   TProtectedPage protected_;
   QString before_;
+  // Engine texts taken since loading with the page's own text (and protected text) for each, newest last.
+  struct TTakenState {
+    QString after, source, protectedText;
+  };
+  QList<TTakenState> taken_;
+  void Remember(const QString &after);
   QString blockReason_;
 };
 

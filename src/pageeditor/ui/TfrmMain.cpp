@@ -158,7 +158,7 @@ void TfrmMain::CreateActions() {
     return [this, action, sourceSlot] {
       if (CurrentView() == vwHTML) (mmoHTML->*sourceSlot)();
       else if (!documentReady_) return;
-      // Undo and redo go through the document's own history; the clipboard commands through the engine.
+      // Undo and redo go through the editor's history of the document; the clipboard commands through the engine.
       else if (action == QWebEnginePage::Undo) DHTMLEdit->ExecCommand(QStringLiteral("undo"));
       else if (action == QWebEnginePage::Redo) DHTMLEdit->ExecCommand(QStringLiteral("redo"));
       else DHTMLEdit->triggerPageAction(action);
@@ -460,10 +460,16 @@ void TfrmMain::SetSourceOnly(const QString &reason) {
 }
 
 void TfrmMain::UpdateCaption() {
+  UpdateCaption(document_.Path().isEmpty() ? QString()
+                : documentReady_           ? DHTMLEdit->DocumentTitle()
+                                           : TitleOfSource(document_.Source()));
+}
+
+void TfrmMain::UpdateCaption(const QString &documentTitle) {
   QString title;
   if (document_.Path().isEmpty()) title = tr("Untitled");
   else {
-    title = documentReady_ ? DHTMLEdit->DocumentTitle() : TitleOfSource(document_.Source());
+    title = documentTitle;
     if (title.isEmpty()) title = tr("No Title");
   }
   setWindowTitle(tr("Kelvo HTML Editor") + QStringLiteral(" [") + title + QLatin1Char(']'));
@@ -519,6 +525,8 @@ void TfrmMain::EnableEditCommands(int view) {
 
 void TfrmMain::DisplayChanged(const QJsonObject &state) {
   if (!documentReady_ || CurrentView() != vwEdit || state.isEmpty()) return;
+  // The title follows the document, also when a change of the page properties is undone.
+  UpdateCaption(state.value("title").toString());
   auto latched = [&](const char *key) { return state.value(QLatin1String(key)).toObject().value("s").toBool(); };
   actions.value("Bold")->setChecked(latched("bold"));
   actions.value("Italic")->setChecked(latched("italic"));

@@ -82,6 +82,7 @@ private:
   void EnableEditCommands(int view);
   void SetSourceOnly(const QString &reason);
   void UpdateCaption();
+  void UpdateCaption(const QString &documentTitle);
   void LoadIntoViews();
   void ShowError(const QString &message);
 

@@ -116,7 +116,7 @@
       bold: q('bold'), italic: q('italic'), underline: q('underline'),
       justifyLeft: q('justifyLeft'), justifyCenter: q('justifyCenter'), justifyRight: q('justifyRight'),
       fontName: q('fontName'), fontSize: q('fontSize'), formatBlock: q('formatBlock'),
-      undo: { e: K.undoCount > 0 }, redo: { e: K.redoCount > 0 }, cut: q('cut'), copy: q('copy'),
+      undo: { e: H.undo.length > 0 }, redo: { e: H.redo.length > 0 }, cut: q('cut'), copy: q('copy'),
       tag: K.selectionTag(), dirty: K.dirty, title: document.title
     };
   };
@@ -142,14 +142,160 @@
     K.savedRange = sel.rangeCount ? sel.getRangeAt(0).cloneRange() : null;
   };
 
+  // The editor's own history. Every change of the document (typing, the engine's commands and the
+  // commands written here alike) is recorded as the list of DOM mutations it made; undoing an entry
+  // reverts those mutations in reverse order, which puts back the very same nodes, attributes and texts,
+  // so markers of template tags and everything untouched come back exactly. The engine's own history is
+  // never used: it cannot know of changes made by script and would corrupt the page undoing across them.
+  const H = (K.history = { undo: [], redo: [], observer: null, command: 0 });
+  const selectionNow = () => {
+    const sel = document.getSelection();
+    if (!sel.rangeCount) return null;
+    const r = sel.getRangeAt(0);
+    return { sc: r.startContainer, so: r.startOffset, ec: r.endContainer, eo: r.endOffset, control: K.control };
+  };
+  const sameCaret = (a, b) => a && b && a.sc === b.sc && a.so === b.so && a.ec === b.ec && a.eo === b.eo;
+  const restoreSelection = (s) => {
+    const sel = document.getSelection();
+    try {
+      if (!s || !s.sc.isConnected || !s.ec.isConnected) throw new Error('gone');
+      const r = document.createRange();
+      r.setStart(s.sc, Math.min(s.so, s.sc.nodeType === 1 ? s.sc.childNodes.length : s.sc.length));
+      r.setEnd(s.ec, Math.min(s.eo, s.ec.nodeType === 1 ? s.ec.childNodes.length : s.ec.length));
+      sel.removeAllRanges();
+      sel.addRange(r);
+      K.control = s.control && s.control.isConnected ? s.control : null;
+    } catch (e) {
+      K.control = null;
+      K.ensureSelection();
+    }
+  };
+  const revert = (records) => {
+    for (let i = records.length - 1; i >= 0; --i) {
+      const m = records[i];
+      if (m.type === 'attributes') {
+        if (m.oldValue === null) m.target.removeAttributeNS(m.attributeNamespace, m.attributeName);
+        else if (m.attributeNamespace) m.target.setAttributeNS(m.attributeNamespace, m.attributeName, m.oldValue);
+        else m.target.setAttribute(m.attributeName, m.oldValue);
+      } else if (m.type === 'characterData') {
+        m.target.data = m.oldValue;
+      } else {
+        for (const n of m.addedNodes) if (n.parentNode === m.target) m.target.removeChild(n);
+        for (const n of m.removedNodes) m.target.insertBefore(n, m.nextSibling);
+      }
+    }
+  };
+  const pending = () => (H.observer ? H.observer.takeRecords() : []);
+  const push = (entry) => {
+    H.undo.push(entry);
+    if (H.undo.length > 1000) H.undo.shift(); // bounded; the oldest steps can no longer be undone
+    H.redo = [];
+    K.dirty = true;
+  };
+  // Changes nobody announced (none are expected) join the last entry, so reverting stays in order.
+  const adopt = () => {
+    const stray = pending();
+    if (!stray.length) return;
+    if (H.undo.length) H.undo[H.undo.length - 1].records.push(...stray);
+    else push({ records: stray, before: null, after: selectionNow(), kind: 'other' });
+    H.undo[H.undo.length - 1].open = false;
+  };
+  // Runs a command as one entry of the history.
+  K.edit = function (fn) {
+    adopt();
+    const before = selectionNow();
+    H.command++;
+    let result;
+    try {
+      result = fn();
+    } finally {
+      H.command--;
+    }
+    const records = pending();
+    if (records.length) push({ records, before, after: selectionNow(), kind: 'command', open: false });
+    return result;
+  };
+  // Typing and deleting by the user: the engine announces each change with beforeinput/input events.
+  const onBeforeInput = (e) => {
+    if (e.inputType === 'historyUndo' || e.inputType === 'historyRedo') {
+      e.preventDefault();
+      if (e.inputType === 'historyUndo') K.undo();
+      else K.redo();
+      return;
+    }
+    if (H.command) return;
+    adopt();
+    H.before = selectionNow();
+  };
+  const typingKind = (t) => (/^insert(Text|CompositionText|ReplacementText)$/.test(t) ? 'typing' : /^delete(Content|Word|SoftLine|HardLine)/.test(t) ? t : '');
+  const onInput = (e) => {
+    K.sawInput = true;
+    K.dirty = true;
+    K.notify();
+    if (H.command || e.inputType === 'historyUndo' || e.inputType === 'historyRedo') return;
+    const records = pending();
+    const before = H.before || null;
+    H.before = null;
+    if (!records.length) return;
+    const kind = typingKind(e.inputType);
+    const last = H.undo[H.undo.length - 1];
+    // Moving text by dragging it is one step: taking it away and dropping it.
+    if (e.inputType === 'insertFromDrop' && last && last.kind === 'deleteByDrag' && !H.redo.length) {
+      last.records.push(...records);
+      last.after = selectionNow();
+      last.kind = 'insertFromDrop';
+      return;
+    }
+    // A run of typing (or of deleting) at the caret where the last one ended is one step.
+    if (kind && last && last.open && last.kind === kind && sameCaret(last.after, before) && !H.redo.length) {
+      last.records.push(...records);
+      last.after = selectionNow();
+      K.dirty = true;
+      return;
+    }
+    push({ records, before, after: selectionNow(), kind: kind || e.inputType, open: !!kind });
+  };
+  const step = (from, to) => {
+    adopt();
+    const entry = from.pop();
+    if (!entry) return false;
+    pending();
+    revert(entry.records);
+    // What reverting did is itself the way back.
+    to.push({ records: pending(), before: entry.after, after: entry.before, kind: entry.kind, open: false });
+    restoreSelection(entry.before);
+    K.dirty = true;
+    K.notify();
+    return true;
+  };
+  K.undo = () => step(H.undo, H.redo);
+  K.redo = () => step(H.redo, H.undo);
+  K.startHistory = function () {
+    H.observer = new MutationObserver(() => {});
+    H.observer.observe(document, { subtree: true, childList: true, attributes: true, attributeOldValue: true,
+                                   characterData: true, characterDataOldValue: true });
+    document.addEventListener('beforeinput', onBeforeInput, true);
+    document.addEventListener('input', onInput, true);
+    // The engine's own keys for undo and redo go to the editor's history.
+    document.addEventListener('keydown', (e) => {
+      const key = e.key.toLowerCase();
+      if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+      if (key === 'z' && !e.shiftKey) K.undo();
+      else if (key === 'y' || (key === 'z' && e.shiftKey)) K.redo();
+      else return;
+      e.preventDefault();
+      e.stopPropagation();
+    }, true);
+  };
+
   K.exec = function (cmd, value) {
     K.ensureSelection();
     K.lastCommand = [cmd, value === undefined ? null : value];
+    if (cmd === 'undo') return K.undo();
+    if (cmd === 'redo') return K.redo();
     if (/^justify(Left|Center|Right)$/.test(cmd) && K.align(cmd.substring(7).toLowerCase())) return true;
-    K.sawInput = false;
-    const ok = document.execCommand(cmd, false, value === undefined ? null : value);
-    if (ok) K.dirty = true;
-    if (ok && !K.sawInput && cmd !== 'undo' && cmd !== 'redo' && cmd !== 'selectAll') { K.undoCount++; K.redoCount = 0; }
+    const ok = K.edit(() => document.execCommand(cmd, false, value === undefined ? null : value));
+    if (ok && cmd !== 'selectAll' && cmd !== 'copy') K.dirty = true;
     K.notify();
     return ok;
   };
@@ -174,7 +320,7 @@
                    .filter((b) => r.intersectsNode(b) && !b.querySelector('p,div,h1,h2,h3,h4,h5,h6,li,table'));
       if (!blocks.length) blocks = [first];
     }
-    for (const b of blocks) if (b.getAttribute('align') !== dir) b.setAttribute('align', dir);
+    K.edit(() => { for (const b of blocks) if (b.getAttribute('align') !== dir) b.setAttribute('align', dir); });
     K.dirty = true;
     K.notify();
     return true;
@@ -191,9 +337,7 @@
       sel.removeAllRanges();
       sel.addRange(r);
     }
-    K.sawInput = false;
-    const ok = document.execCommand('insertHTML', false, html);
-    if (ok && !K.sawInput) { K.undoCount++; K.redoCount = 0; }
+    const ok = K.edit(() => document.execCommand('insertHTML', false, html));
     K.control = null;
     if (ok) K.dirty = true;
     K.notify();
@@ -224,6 +368,9 @@
   // Table commands the engine has no command for, written on the document.
   K.table = function (op) {
     K.ensureSelection();
+    return K.edit(() => tableCommand(op));
+  };
+  const tableCommand = function (op) {
     const cell = K.currentCell();
     if (!cell) return false;
     const row = cell.parentNode;
@@ -232,7 +379,10 @@
     switch (op) {
       case 'insertRow': {
         const nr = row.parentNode.insertRow(row.sectionRowIndex + 1);
-        for (const c of row.cells) newCell(nr, -1).colSpan = c.colSpan;
+        for (const c of row.cells) {
+          const n = newCell(nr, -1);
+          if (c.colSpan > 1) n.colSpan = c.colSpan;
+        }
         placeCaret(nr.cells[0]);
         break;
       }
@@ -288,7 +438,6 @@
       default:
         return false;
     }
-    K.dirty = true;
     K.notify();
     return true;
   };
@@ -303,7 +452,8 @@
     while (n && n !== document.body && getComputedStyle(n).display === 'inline') n = n.parentNode;
     return n && n !== document.body ? n : null;
   };
-  K.position = function (op) {
+  K.position = (op) => K.edit(() => positionCommand(op));
+  const positionCommand = function (op) {
     const el = K.positionTarget();
     if (!el) return false;
     const z = parseInt(el.style.zIndex || '0', 10) || 0;
@@ -330,7 +480,6 @@
       default: return false;
     }
     if (el.getAttribute('style') === '') el.removeAttribute('style');
-    K.dirty = true;
     K.notify();
     return true;
   };
@@ -341,7 +490,8 @@
     return { title: document.title, bgColor: a('bgcolor'), aLinkColor: a('alink'), vLinkColor: a('vlink'),
              linkColor: a('link'), background: a('background') };
   };
-  K.setPageProperties = function (p) {
+  K.setPageProperties = (p) => K.edit(() => pageProperties(p));
+  const pageProperties = function (p) {
     const b = document.body;
     if (!b) return false;
     if (p.title !== undefined && p.title !== document.title) document.title = p.title;
@@ -351,7 +501,6 @@
     set('vlink', p.vLinkColor);
     set('link', p.linkColor);
     set('background', p.background);
-    K.dirty = true;
     K.notify();
     return true;
   };
@@ -362,17 +511,7 @@
     K.editing = true;
     document.body.contentEditable = 'true';
     document.addEventListener('selectionchange', K.notify);
-    // What can be undone: the engine's own history of edits made in the document.
-    K.undoCount = 0;
-    K.redoCount = 0;
-    document.addEventListener('input', (e) => {
-      K.sawInput = true;
-      if (e.inputType === 'historyUndo') { K.undoCount = Math.max(0, K.undoCount - 1); K.redoCount++; }
-      else if (e.inputType === 'historyRedo') { K.redoCount = Math.max(0, K.redoCount - 1); K.undoCount++; }
-      else { K.undoCount++; K.redoCount = 0; }
-      K.dirty = true;
-      K.notify();
-    });
+    K.startHistory();
     document.addEventListener('keyup', K.notify);
     document.addEventListener('mouseup', K.notify);
     document.addEventListener('mousedown', (ev) => {
