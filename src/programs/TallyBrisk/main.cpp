@@ -37,11 +37,12 @@ int main(int argc, char **argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("TallyBrisk");
-  QApplication::setApplicationDisplayName("Kelvo Tallyshop Brisk");
+  // The window caption carries the program's title itself; a display name would be appended to it again.
+  const QString title = QStringLiteral("Kelvo Tallyshop Brisk");
   TTranslationLoader::Apply(kelvo::DefaultLanguage().lcid);
   QString message;
   if (!CheckHtmlEngine(&message)) {
-    QMessageBox::information(nullptr, QApplication::applicationDisplayName(), message);
+    QMessageBox::information(nullptr, title, message);
     return 1;
   }
 #ifdef HAVE_KELVO_CATALOGUE_UI
@@ -50,7 +51,7 @@ int main(int argc, char **argv) {
   window.Start(QApplication::arguments().mid(1));
   return app.exec();
 #else
-  QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
+  QMessageBox::information(nullptr, title,
                            QApplication::translate("TfrmMain", "The catalogue window is not part of this build."));
   return 1;
 #endif
