@@ -35,6 +35,8 @@ int main(int argc, char **argv) {
     return RunHeadlessCommand(QGuiApplication::arguments());
   }
 
+  // The previews use Qt WebEngine, which shares OpenGL contexts with the windows.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName("TallyBrisk");
   // The window caption carries the program's title itself; a display name would be appended to it again.
