@@ -8,8 +8,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <unistd.h>
 
 int main(int argc, char **argv) {
+  // Qt WebEngine shares OpenGL contexts with the windows. Its sandbox cannot start for the root user, where the
+  // engine would otherwise refuse to run at all.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KelvoHTML"));
   QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
