@@ -477,15 +477,18 @@ void TfrmMain::UpdateCaption(const QString &documentTitle) {
 
 TfrmMain::TView TfrmMain::CurrentView() const { return static_cast<TView>(pgcViews->currentIndex()); }
 
+bool TfrmMain::TakeEditedDocument() {
+  if (!documentReady_ || !DHTMLEdit->IsDirty()) return false;
+  document_.AcceptEdited(DHTMLEdit->Serialize());
+  DHTMLEdit->ClearDirty();
+  return true;
+}
+
 void TfrmMain::SetView(TView view) { pgcViews->setCurrentIndex(view); }
 
 void TfrmMain::ViewChanging(int from) {
   if (from == vwEdit) {
-    if (documentReady_ && DHTMLEdit->IsDirty()) {
-      document_.AcceptEdited(DHTMLEdit->Serialize());
-      DHTMLEdit->ClearDirty();
-      modified_ = true;
-    }
+    if (TakeEditedDocument()) modified_ = true;
     mmoHTML->setPlainText(document_.Source());
     mmoHTML->document()->setModified(false);
   } else if (from == vwHTML) {
@@ -602,9 +605,7 @@ bool TfrmMain::SavePage() {
     LoadPage(path);
     return true;
   }
-  if (documentReady_ && DHTMLEdit->IsDirty()) {
-    document_.AcceptEdited(DHTMLEdit->Serialize());
-    DHTMLEdit->ClearDirty();
+  if (TakeEditedDocument()) {
     modified_ = true;
     mmoHTML->setPlainText(document_.Source());
     mmoHTML->document()->setModified(false);
@@ -629,9 +630,8 @@ bool TfrmMain::SavePageAs() {
   QString error;
   if (CurrentView() == vwHTML) {
     document_.SetSource(mmoHTML->toPlainText());
-  } else if (documentReady_ && DHTMLEdit->IsDirty()) {
-    document_.AcceptEdited(DHTMLEdit->Serialize());
-    DHTMLEdit->ClearDirty();
+  } else {
+    TakeEditedDocument();
   }
   modified_ = true;
   mmoHTML->setPlainText(document_.Source());

@@ -79,6 +79,8 @@ private:
   void DocumentComplete(bool ok);
   void DisplayChanged(const QJsonObject &state);
   void ViewChanging(int from);
+  // Takes what was edited in the design view into the page; false when nothing changed there.
+  bool TakeEditedDocument();
   void EnableEditCommands(int view);
   void SetSourceOnly(const QString &reason);
   void UpdateCaption();
