@@ -37,17 +37,21 @@ void DrawButtonText(QImage &image, const QString &caption, const TButtonLook &lo
 
 QString ThemeButtonFolder() { return kelvo::ProgramFolder() + QStringLiteral("Themes/_Common/themebuttons/"); }
 
-bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look, QString *error) {
+QByteArray RenderButtonBytes(const QString &caption, const TButtonLook &look, QString *error) {
   const QString source = ThemeButtonFolder() + look.Filename;
   if (look.Filename.isEmpty() || !QFile::exists(source)) {
     if (error) *error = source;
-    return false;
+    return {};
   }
   TGifAnimation gif;
-  if (!gif.Load(source, error)) return false;
+  if (!gif.Load(source, error)) return {};
   for (TGifAnimation::TFrame &fr : gif.frames) DrawButtonText(fr.image, caption, look);
   gif.loopCount = 0;
-  const QByteArray bytes = gif.Save(error);
+  return gif.Save(error);
+}
+
+bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look, QString *error) {
+  const QByteArray bytes = RenderButtonBytes(caption, look, error);
   if (bytes.isEmpty()) return false;
   return kelvo::WriteFileAtomically(destination, bytes, error);
 }

@@ -30,3 +30,5 @@ QString ThemeButtonFolder();
 // Writes nothing and returns false when the button picture does not exist or cannot be read.
 bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look,
                   QString *error = nullptr);
+// The same GIF as bytes; empty when the button picture does not exist or cannot be read.
+QByteArray RenderButtonBytes(const QString &caption, const TButtonLook &look, QString *error = nullptr);

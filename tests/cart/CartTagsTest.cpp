@@ -252,7 +252,7 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
   }
   QString charset;
   const QString cart = TPageCodec::ReadTemplateFile(site + "viewcart.htm", &charset);
-  EXPECT_EQ(charset.toUpper(), "BIG5");
+  EXPECT_EQ(charset.toUpper(), "ISO-8859-1"); // the catalogue's language (English) decides
   for (const char *part : {"<SCRIPT language=JAVASCRIPT   SRC=\"addproduct.js\"></SCRIPT>",
                            "<SCRIPT language=JAVASCRIPT SRC=\"viewcart.js\"></SCRIPT>",
                            "<form name=\"ordercart\" method=\"POST\" action=\"https://127.0.0.1:8443/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\">",
@@ -281,7 +281,7 @@ TEST_F(CartTags, ASPCartSiteHasNoCartScripts) {
   EXPECT_TRUE(QFile::exists(site + "viewcart.asp"));
   EXPECT_FALSE(QFile::exists(site + "viewcart.js"));
   const QString page = TPageCodec::ReadTemplateFile(site + "viewcart.asp");
-  EXPECT_TRUE(page.startsWith(QStringLiteral("<%@ Language=VBScript CODEPAGE=950 %><html>")));
+  EXPECT_TRUE(page.startsWith(QStringLiteral("<%@ Language=VBScript CODEPAGE=1252 %><html>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Session(\"ProductCount\") = ProductCount")));
   EXPECT_FALSE(page.contains(QStringLiteral("viewcart.js")));
 }
