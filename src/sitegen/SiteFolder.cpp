@@ -78,10 +78,10 @@ QString SiteFolderRefusal(const QString &catalogueFolder, const QString &siteFol
   if (s == c) return QCoreApplication::translate("SiteFolder", "You have selected your current project directory to create your catalogue.");
   // Emptying a site folder goes through all its sub-folders, so a folder that holds the merchant's own files
   // (the home folder and the folders above it, or the catalogue or the program below it) is never a site.
-  if (home.startsWith(s))
-    return QCoreApplication::translate("SiteFolder", "You cannot select your home directory, or a directory that contains it, as the destination.");
   if (c.startsWith(s) || p.startsWith(s))
     return QCoreApplication::translate("SiteFolder", "You have selected a directory that contains your current project or the Tallyshop main directory to create your catalogue.");
+  if (home.startsWith(s))
+    return QCoreApplication::translate("SiteFolder", "You cannot select your home directory, or a directory that contains it, as the destination.");
   return {};
 }
 
@@ -202,15 +202,22 @@ void MakeSiteFolder(const QString &folder) {
     throw TSiteWriteError(QCoreApplication::translate("SiteFolder", "The folder \"%1\" could not be created.").arg(folder));
 }
 
-void CopyFolderFiles(const QString &source, const QString &destination, const QString &relativeDestination,
-                     const TIsPreserved &isPreserved, const TMessageSink &warn) {
+int CopyFolderFiles(const QString &source, const QString &destination, const QString &relativeDestination,
+                    const TIsPreserved &isPreserved, const TMessageSink &warn) {
   QDir src(source);
-  if (!src.exists()) return;
+  if (!src.exists()) return 0;
   MakeSiteFolder(destination);
   const QString dst = AddPathSeparator(destination);
+  int written = 0;
   for (const QFileInfo &fi : src.entryInfoList(QDir::Files)) {
     if (isPreserved && isPreserved(relativeDestination + fi.fileName())) continue;
-    if (CopyFileIfChanged(fi.filePath(), dst + fi.fileName()) == TCopyResult::SourceUnreadable && warn)
-      warn(QCoreApplication::translate("SiteFolder", "Error copying file \"%1\".").arg(fi.filePath()));
+    switch (CopyFileIfChanged(fi.filePath(), dst + fi.fileName())) {
+    case TCopyResult::Copied: ++written; break;
+    case TCopyResult::Unchanged: break;
+    case TCopyResult::SourceUnreadable:
+      if (warn) warn(QCoreApplication::translate("SiteFolder", "Error copying file \"%1\".").arg(fi.filePath()));
+      break;
+    }
   }
+  return written;
 }

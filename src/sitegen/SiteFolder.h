@@ -61,6 +61,6 @@ void MakeSiteFolder(const QString &folder);
 // Copies every file (not the sub-folders) of `source` into `destination` where it differs from what is there,
 // except files preserved in the site folder. `relativeDestination` is the destination's path relative to the
 // site folder ("" or "images/"), used for the preserve lookup. A source that cannot be read is reported;
-// a destination that cannot be written throws TSiteWriteError.
-void CopyFolderFiles(const QString &source, const QString &destination, const QString &relativeDestination,
+// a destination that cannot be written throws TSiteWriteError. Returns how many files were written.
+int CopyFolderFiles(const QString &source, const QString &destination, const QString &relativeDestination,
                      const TIsPreserved &isPreserved, const TMessageSink &warn);

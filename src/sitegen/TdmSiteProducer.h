@@ -126,6 +126,11 @@ public:
   // The character set generated pages are written in when their template names none: the catalogue's.
   QString PageCharset() const;
 
+  // Copies a file into the site when its bytes differ from the site's copy (counted in FilesChanged); a source
+  // that cannot be read is reported ("Error copying file"), a site file that cannot be written raises
+  // TSiteWriteError (which ends the run).
+  void CopySiteFile(const QString &from, const QString &to);
+
   // Shows a message through the run's progress object (or the tables module's message hook).
   void Message(kelvo::MessageKind kind, const QString &text);
 
@@ -141,7 +146,6 @@ private:
   // Writes a produced page (throws TSiteWriteError); true when its bytes changed.
   bool WritePage(const QString &destination, const QString &text, const QString &charset);
   static QByteArray PageBytes(const QString &text, const QString &charset);
-  void CopySiteFile(const QString &from, const QString &to);
   std::shared_ptr<TRunShared> PrepareProductPages(const QString &rowTemplate, const QString &briefTemplate,
                                                   const QString &detailTemplate);
   void ProduceUnit(const TPageUnit &unit);

@@ -696,8 +696,8 @@ bool TdmSiteProducer::GenerateSite(bool cleanFirst, TGenerationProgress *progres
 
     GiveTreesTheirLook();
     const TTheme &theme = *m_store.Theme();
-    CopyFolderFiles(p + QStringLiteral("Themes/_Common/treeicons/") + theme.TreeLayout()->TreeIcons(), s + QStringLiteral("images/"),
-                    QStringLiteral("images/"), preserved, warn);
+    m_filesChanged += CopyFolderFiles(p + QStringLiteral("Themes/_Common/treeicons/") + theme.TreeLayout()->TreeIcons(),
+                                      s + QStringLiteral("images/"), QStringLiteral("images/"), preserved, warn);
 
     if (!Step(QCoreApplication::translate("TdmSiteProducer", "Generating Navigation Buttons"))) return false;
     {

@@ -270,3 +270,36 @@ TEST_F(GenerationTest, ASecondRunShowsChangedColoursAndMoneyFormat) {
   EXPECT_TRUE(again.contains(QStringLiteral("13,75 EUR"))) << again.toStdString();
   EXPECT_FALSE(again.contains(QStringLiteral("$13.75")));
 }
+
+TEST_F(GenerationTest, StarterPagesAndNamesShowInTheCataloguesCharacterSet) {
+  // The starter pages are written in UTF-8 and declare the set through the <#Charset> tag.
+  struct Case {
+    int language;
+    QString title;
+    QByteArray titleBytes; // in the page as written
+    const char *charset;
+  } cases[] = {
+      {1028, QStringLiteral("關於我們"), TPageCodec::Encode(QStringLiteral("關於我們"), QStringLiteral("BIG5")), "BIG5"},
+      {1033, QStringLiteral("Café Crème"), "Caf\xE9 Cr\xE8me", "iso-8859-1"},
+      {1033, QStringLiteral("茶 Tea"), "&#33590; Tea", "iso-8859-1"},
+  };
+  for (const Case &c : cases) {
+    cat->Store().SetLanguage(c.language);
+    cat->WriteFile(QStringLiteral("about.htm"), TdmTables::StarterPage(c.title));
+    ASSERT_TRUE(Generate());
+    QFile f(site + QStringLiteral("about.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray page = f.readAll();
+    EXPECT_TRUE(page.contains("<h1><b>" + c.titleBytes + "</b></h1>")) << page.toStdString();
+    EXPECT_TRUE(page.contains(QByteArray("charset=") + c.charset)) << page.toStdString();
+  }
+  // Names from the tables too: an English catalogue's list page holds "è" as one Windows-1252 byte.
+  const int category = cat->AddCategory(QStringLiteral("Crème"));
+  cat->AddProduct(category, QStringLiteral("Brûlée"), QStringLiteral("B1"), 4);
+  ASSERT_TRUE(Generate());
+  QFile list(site + QStringLiteral("prod%1.htm").arg(category));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const QByteArray bytes = list.readAll();
+  EXPECT_TRUE(bytes.contains("Br\xFBl\xE9\x65"));
+  EXPECT_TRUE(bytes.contains("charset=iso-8859-1"));
+}

@@ -6,7 +6,6 @@
 #include "MoneyFormat.h"
 #include "ProgramFolder.h"
 #include "SiteEscaping.h"
-#include "SiteFolder.h"
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
 #include "TdmTables.h"
@@ -217,10 +216,7 @@ void TSiteCartProducer::WriteCartFiles(TdmSiteProducer &producer, const QString 
   const QString source = kelvo::ProgramFolder() + QStringLiteral("Themes/_Common/javascript/");
   for (const QString &name : StandardCartFiles()) {
     if (producer.IsPreserved(name)) continue;
-    // Copied only when it differs from the site's copy; a site file that cannot be written stops the run.
-    if (CopyFileIfChanged(source + name, AddPathSeparator(siteFolder) + name) == TCopyResult::SourceUnreadable)
-      producer.Message(kelvo::MessageKind::Warning,
-                       QCoreApplication::translate("TdmSiteProducer", "Error copying file \"%1\".").arg(source + name));
+    producer.CopySiteFile(source + name, AddPathSeparator(siteFolder) + name);
   }
 }
 
