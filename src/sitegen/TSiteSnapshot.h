@@ -8,6 +8,7 @@
 #include "Table.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 
@@ -43,8 +44,13 @@ public:
   // A digest of the rows every page may read (custom fields, taxes) and of the category tree.
   QByteArray SharedDigest() const { return m_sharedDigest; }
 
-  // Adds a record's values to a digest.
-  static void AddRecord(class QCryptographicHash &hash, const kelvo::TableRecord &record);
+  // A 128-bit digest of some bytes (not a cryptographic one: it tells apart what the pages are made of).
+  static QByteArray Digest(QByteArrayView bytes);
+  // Adds a record's values to the bytes a digest is made of.
+  static void AddRecord(QByteArray &buffer, const kelvo::TableRecord &record);
+  // The rows of the whole table that pass `filter`, in `order` (then row identity), as Table::Query gives
+  // them, read with one statement (the table reads a row at a time).
+  static QList<kelvo::TableRecord> ReadRows(const kelvo::Table &table, const kelvo::TableFilter &filter, const QStringList &order);
 
 private:
   QList<TCategory> m_categories;

@@ -98,22 +98,22 @@ QString LowerFileName(const QString &path) {
 
 QString DetailName(int n) { return QStringLiteral("detailed") + QString::number(n) + QStringLiteral(".htm"); }
 
-void AddText(QCryptographicHash &hash, const QString &text) {
-  const qint64 n = text.size();
-  hash.addData(QByteArrayView(reinterpret_cast<const char *>(&n), sizeof n));
-  hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar))));
-}
+// The bytes a digest (TSiteSnapshot::Digest) is made of.
+void AddNumber(QByteArray &bytes, qint64 n) { bytes.append(reinterpret_cast<const char *>(&n), sizeof n); }
 
-void AddNumber(QCryptographicHash &hash, qint64 n) { hash.addData(QByteArrayView(reinterpret_cast<const char *>(&n), sizeof n)); }
+void AddText(QByteArray &bytes, const QString &text) {
+  AddNumber(bytes, text.size());
+  bytes.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+}
 
 // The number that the button scripts carry after "#" (a number of at least 10001 below 0xD4A50FFF). It is
 // made from the button, so a page with the same buttons is the same page in every run.
 quint32 ButtonNumber(const QString &baseName, const QString &caption, qsizetype position) {
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  AddText(hash, baseName);
-  AddText(hash, caption);
-  AddNumber(hash, position);
-  const QByteArray d = hash.result();
+  QByteArray bytes;
+  AddText(bytes, baseName);
+  AddText(bytes, caption);
+  AddNumber(bytes, position);
+  const QByteArray d = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
   quint32 v;
   memcpy(&v, d.constData(), sizeof v);
   return 10001u + v % (0xD4A50FFFu - 10001u);
@@ -400,30 +400,28 @@ void TdmSiteProducer::WriteProductPage(const QString &templatePath, const QStrin
 QByteArray TdmSiteProducer::DetailDigest(const TPageUnit &unit, int k) const {
   const TSiteSnapshot &snap = *m_shared->snapshot;
   const TSiteSnapshot::TCategory &category = snap.Categories()[unit.category];
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  hash.addData(m_shared->runDigest);
-  hash.addData("detail");
-  AddNumber(hash, unit.firstDetail + k);
-  AddText(hash, unit.priorWhileDetails);
-  AddText(hash, k == 0 ? unit.detailBefore : DetailName(unit.firstDetail + k - 1));
-  hash.addData(category.digest);
-  hash.addData(snap.Products()[category.products[unit.firstProduct + k]].digest);
-  return hash.result();
+  QByteArray bytes = m_shared->runDigest;
+  bytes += "detail";
+  AddNumber(bytes, unit.firstDetail + k);
+  AddText(bytes, unit.priorWhileDetails);
+  AddText(bytes, k == 0 ? unit.detailBefore : DetailName(unit.firstDetail + k - 1));
+  bytes += category.digest;
+  bytes += snap.Products()[category.products[unit.firstProduct + k]].digest;
+  return TSiteSnapshot::Digest(bytes);
 }
 
 QByteArray TdmSiteProducer::ListDigest(const TPageUnit &unit) const {
   const TSiteSnapshot &snap = *m_shared->snapshot;
   const TSiteSnapshot::TCategory &category = snap.Categories()[unit.category];
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  hash.addData(m_shared->runDigest);
-  hash.addData("list");
-  for (const QString *text : {&unit.file, &unit.prior, &unit.next, &unit.priorWhileDetails, &unit.detailBefore}) AddText(hash, *text);
-  AddNumber(hash, m_shared->detailPages ? unit.firstDetail : 0);
-  AddNumber(hash, unit.productCount);
-  hash.addData(category.digest);
-  for (int k = 0; k < unit.productCount; ++k) hash.addData(snap.Products()[category.products[unit.firstProduct + k]].digest);
-  if (unit.currentAfter >= 0) hash.addData(snap.Products()[unit.currentAfter].digest);
-  return hash.result();
+  QByteArray bytes = m_shared->runDigest;
+  bytes += "list";
+  for (const QString *text : {&unit.file, &unit.prior, &unit.next, &unit.priorWhileDetails, &unit.detailBefore}) AddText(bytes, *text);
+  AddNumber(bytes, m_shared->detailPages ? unit.firstDetail : 0);
+  AddNumber(bytes, unit.productCount);
+  bytes += category.digest;
+  for (int k = 0; k < unit.productCount; ++k) bytes += snap.Products()[category.products[unit.firstProduct + k]].digest;
+  if (unit.currentAfter >= 0) bytes += snap.Products()[unit.currentAfter].digest;
+  return TSiteSnapshot::Digest(bytes);
 }
 
 void TdmSiteProducer::ProduceUnit(const TPageUnit &unit) {
@@ -506,8 +504,8 @@ std::shared_ptr<TdmSiteProducer::TRunShared> TdmSiteProducer::PrepareProductPage
                                                      "<#DetailedColor3><#DetailedColor4><#DetailedTextColor>"));
 
   // Everything a product page depends on besides its category, its products and its place in the run.
-  QCryptographicHash run(QCryptographicHash::Sha1);
-  run.addData("site pages 1");
+  QByteArray run;
+  run += "site pages 1";
   if (QCoreApplication::instance()) {
     // A new build of the program may make other pages from the same catalogue.
     const QFileInfo program(QCoreApplication::applicationFilePath());
@@ -515,7 +513,7 @@ std::shared_ptr<TdmSiteProducer::TRunShared> TdmSiteProducer::PrepareProductPage
     AddNumber(run, program.size());
     AddNumber(run, program.lastModified().toMSecsSinceEpoch());
   }
-  run.addData(TObjectStream::Write(m_store));
+  run += TObjectStream::Write(m_store);
   AddText(run, m_charset);
   AddNumber(run, TreeKind);
   for (const QString &path : {rowTemplate, briefTemplate, detailTemplate}) {
@@ -537,8 +535,8 @@ std::shared_ptr<TdmSiteProducer::TRunShared> TdmSiteProducer::PrepareProductPage
                            "Yes", "No", "Generated by", "Kelvo Tallyshop Brisk"})
     AddText(run, QCoreApplication::translate("TdmSiteProducer", text));
   for (const QStringList *lines : {&BodyLines, &ButtonSetLines, &RolloverLines}) AddText(run, lines->join(u'\n'));
-  run.addData(sh->snapshot->SharedDigest());
-  sh->runDigest = run.result();
+  run += sh->snapshot->SharedDigest();
+  sh->runDigest = TSiteSnapshot::Digest(run);
 
   // The pages in the order a run one after the other writes them: for every product category, its list pages,
   // each after the detail pages of its products.
