@@ -166,7 +166,7 @@ int ChainBench(int depth) {
   printf("Tree page of a chain of categories (time grows with the square of the depth, as the page does):\n");
   const double a = ChainTreeMs(depth);
   const double b = ChainTreeMs(depth * 2);
-  printf("twice the depth takes %.1f times as long (4 for a page written in one pass, 8 for a page copied branch by branch)\n",
+  printf("twice the depth takes %.1f times as long (the page itself grows four times)\n",
          a > 0 ? b / a : 0);
   return 0;
 }

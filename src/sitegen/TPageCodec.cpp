@@ -83,6 +83,24 @@ int TPageCodec::CodePageOfLanguage(int lcid) {
 
 int TPageCodec::OpenConverters() { return g_openConverters.load(); }
 
+QString TPageCodec::CrLfLines(QStringView text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 16 + 2);
+  const QChar *p = text.data();
+  const QChar *const end = p + text.size();
+  const QChar *run = p; // the start of the text not yet copied
+  for (; p < end; ++p) {
+    if (*p != u'\r' && *p != u'\n') continue;
+    out.append(run, p - run);
+    out.append(QLatin1String("\r\n"));
+    if (*p == u'\r' && p + 1 < end && p[1] == u'\n') ++p;
+    run = p + 1;
+  }
+  out.append(run, end - run);
+  if (!out.endsWith(QLatin1String("\r\n"))) out.append(QLatin1String("\r\n"));
+  return out;
+}
+
 QString TPageCodec::DeclaredCharset(const QByteArray &page) {
   static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
                                      QRegularExpression::CaseInsensitiveOption);

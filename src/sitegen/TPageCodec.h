@@ -36,6 +36,10 @@ public:
   // reference ("&#N;"), so the page still shows it.
   static QByteArray Encode(const QString &text, const QString &charset);
 
+  // The text with every line break (CR LF, LF or CR) written as CR LF, and one at the end when it has none;
+  // made in one pass (replacing line breaks one after another moves the rest of a large page each time).
+  static QString CrLfLines(QStringView text);
+
   // How many converters are open in the process (every thread's together).
   static int OpenConverters();
 };

@@ -245,8 +245,7 @@ QString TVBTreeView::GenerateTreePage() {
   m_bgGraphic = ShowBGGraphic ? BgGraphic : QString();
   QString branch = WriteBranchHtml(recs, 0, QString());
   // Line breaks of the branch text are CR LF, and a line break ends it.
-  branch.replace(kCrLf, QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', kCrLf);
-  if (!branch.endsWith(kCrLf)) branch += kCrLf;
+  branch = TPageCodec::CrLfLines(branch);
   const auto handler = [&](const QString &tag, const QStringList &, QString &out) {
     if (tag == u"TextColor") out = m_textColor;
     else if (tag == u"FontFace") out = m_fontFace;

@@ -209,11 +209,7 @@ QByteArray TdmSiteProducer::PageBytes(const QString &text, const QString &charse
     if (!EndsEveryLineWithCrLf(bytes)) bytes = WithCrLfLineEnds(bytes);
     return bytes;
   }
-  QString normal = text;
-  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (!normal.endsWith(u'\n')) normal += u'\n';
-  normal.replace(u'\n', QStringLiteral("\r\n"));
-  return TPageCodec::Encode(normal, charset);
+  return TPageCodec::Encode(TPageCodec::CrLfLines(text), charset);
 }
 
 bool TdmSiteProducer::WritePage(const QString &destination, const QString &text, const QString &charset) {
