@@ -13,6 +13,12 @@ using kelvo::TableFilter;
 TOrder::TOrder(std::shared_ptr<TTableBinding> binding, qint64 rowId, const QVariant &key)
     : TItem(std::move(binding), rowId, key) {}
 
+QString TOrder::StatusText(quint32 status) {
+  if (status == Incomplete) return QCoreApplication::translate("TOrder", "Incomplete");
+  if (status == Complete) return QCoreApplication::translate("TOrder", "Complete");
+  return QString::number(status);
+}
+
 quint32 TOrder::ID() const {
   try {
     return ReadNumber(QStringLiteral("OrderNumber"));

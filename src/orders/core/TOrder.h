@@ -13,6 +13,9 @@ public:
 
   TOrder(std::shared_ptr<TTableBinding> binding, qint64 rowId, const QVariant &key);
 
+  // "Incomplete" for 0, "Complete" for 1, the number otherwise.
+  static QString StatusText(quint32 status);
+
   // The order's number on the hosting server (0 when it cannot be read). Only a new order takes a number.
   quint32 ID() const;
   void SetID(quint32 number);

@@ -28,6 +28,9 @@ TOrderDownload::TOrderDownload(TApp &app, const QString &serverHost, const QStri
 QString TOrderDownload::NoOrdersMessage() { return tr("There are no orders on the server"); }
 QString TOrderDownload::AllDownloadedMessage() { return tr("All Orders successfully downloaded"); }
 QString TOrderDownload::CancelledMessage() { return tr("The download was cancelled."); }
+QString TOrderDownload::ProgressText(int done, int total) {
+  return tr("Downloading Order %1 of %2").arg(done).arg(total);
+}
 
 TFormFields TOrderDownload::accountFields(const QString &userName, const QString &password) const {
   return {{"Merchantid", m_app.Merchant().RegistrationID()}, {"username", userName}, {"password", password}};

@@ -44,6 +44,8 @@ public:
   static QString NoOrdersMessage();
   static QString AllDownloadedMessage();
   static QString CancelledMessage();
+  // "Downloading Order N of M"
+  static QString ProgressText(int done, int total);
 
 signals:
   // After each reply that carried an order: orders done so far and the orders of this download in all.
