@@ -11,10 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TNewAccount", text); }
-} // namespace
-
 QString TNewAccount::ProposeFolder() {
   const QString base = kelvo::UserDataFolder("TallyBrisk") + "cm/";
   QDir().mkpath(base);
@@ -34,12 +30,12 @@ bool TNewAccount::IsValidPassword(const QString &password) {
 }
 
 QString TNewAccount::InvalidPasswordMessage() {
-  return tr("Please enter a valid password. Valid passwords\r\nmust be at least %1 characters long and only contain "
+  return QCoreApplication::translate("TNewAccount", "Please enter a valid password. Valid passwords\r\nmust be at least %1 characters long and only contain "
             "letters and numbers")
       .arg(kMinPasswordLength);
 }
 
-QString TNewAccount::NotConfirmedMessage() { return tr("The password was not confirmed correctly"); }
+QString TNewAccount::NotConfirmedMessage() { return QCoreApplication::translate("TNewAccount", "The password was not confirmed correctly"); }
 
 QString TNewAccount::CustomerManagerFolder() {
   return AddPathSeparator(ReadRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings",
@@ -73,9 +69,9 @@ TNewAccount::TProblem TNewAccount::Create(const TFields &fields, QString *messag
     return problem;
   };
   if (fields.fileName.trimmed().isEmpty() || QFileInfo(fields.fileName).completeBaseName().trimmed().isEmpty())
-    return fail(TProblem::FileName, tr("Please enter a file name first"));
+    return fail(TProblem::FileName, QCoreApplication::translate("TNewAccount", "Please enter a file name first"));
   if (fields.registrationId.trimmed().isEmpty())
-    return fail(TProblem::RegistrationId, tr("Please enter a Registration ID"));
+    return fail(TProblem::RegistrationId, QCoreApplication::translate("TNewAccount", "Please enter a Registration ID"));
   if (!IsValidPassword(fields.password)) return fail(TProblem::Password, InvalidPasswordMessage());
   if (fields.password != fields.confirmation) return fail(TProblem::Confirmation, NotConfirmedMessage());
 
@@ -84,17 +80,17 @@ TNewAccount::TProblem TNewAccount::Create(const TFields &fields, QString *messag
   // Another account's tables or file are never replaced: that would empty the merchant's order tables and
   // change the password.
   if (HoldsAccount(folder))
-    return fail(TProblem::Exists, tr("The folder '%1' already holds a customer management account. Please choose "
+    return fail(TProblem::Exists, QCoreApplication::translate("TNewAccount", "The folder '%1' already holds a customer management account. Please choose "
                                      "another folder.")
                                       .arg(QDir::toNativeSeparators(folder)));
   if (QFileInfo::exists(path))
     return fail(TProblem::Exists,
-                tr("The account file '%1' already exists. Please choose another file name.").arg(QDir::toNativeSeparators(path)));
+                QCoreApplication::translate("TNewAccount", "The account file '%1' already exists. Please choose another file name.").arg(QDir::toNativeSeparators(path)));
 
   const QString archive = TemplateArchive();
   // The archive is looked for first, so a failed creation leaves no half account behind.
   if (!QFileInfo(archive).isFile())
-    return fail(TProblem::Archive, tr("The data file '%1' could not be located.").arg(archive));
+    return fail(TProblem::Archive, QCoreApplication::translate("TNewAccount", "The data file '%1' could not be located.").arg(archive));
 
   TCustomerMgt account;
   account.SetRegistrationID(fields.registrationId.trimmed());
@@ -104,7 +100,7 @@ TNewAccount::TProblem TNewAccount::Create(const TFields &fields, QString *messag
   account.Setlanguage(fields.language ? fields.language : quint16(kelvo::DefaultLanguage().lcid));
   const QString tables = folder + "cmDB/";
   if (!QDir().mkpath(tables))
-    return fail(TProblem::Write, tr("Error creating directory '%1'").arg(QDir::toNativeSeparators(tables)));
+    return fail(TProblem::Write, QCoreApplication::translate("TNewAccount", "Error creating directory '%1'").arg(QDir::toNativeSeparators(tables)));
   // What a failed creation wrote is taken away again (the folder held no tables before).
   auto removeTables = [&tables] {
     for (const QString &f : QDir(tables).entryList({"*.db", "*.DB"}, QDir::Files)) QFile::remove(tables + f);
@@ -113,7 +109,7 @@ TNewAccount::TProblem TNewAccount::Create(const TFields &fields, QString *messag
   const QString reason = kelvo::ExtractZipArchive(archive, tables, AccountArchivePassword());
   if (!reason.isEmpty()) {
     removeTables();
-    return fail(TProblem::Archive, tr("The data file '%1' could not be read: %2").arg(archive, reason));
+    return fail(TProblem::Archive, QCoreApplication::translate("TNewAccount", "The data file '%1' could not be read: %2").arg(archive, reason));
   }
   // The account file last: an account appears only when its tables are there.
   QString error;

@@ -18,8 +18,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TOrderCommands", text); }
-
 // The arguments of one command: options with a value ("--user USER") taken out by name, the rest positional.
 class Args {
 public:
@@ -29,20 +27,20 @@ public:
     const qsizetype at = m_args.indexOf(name);
     if (at < 0) return std::nullopt;
     if (at + 1 >= m_args.size() || m_args[at + 1].startsWith("--")) {
-      m_error = tr("%1 needs a value.").arg(name);
+      m_error = QCoreApplication::translate("TOrderCommands", "%1 needs a value.").arg(name);
       m_args.remove(at);
       return std::nullopt;
     }
     const QString value = m_args[at + 1];
     m_args.remove(at, 2);
-    if (m_args.contains(name)) m_error = tr("%1 is given twice.").arg(name);
+    if (m_args.contains(name)) m_error = QCoreApplication::translate("TOrderCommands", "%1 is given twice.").arg(name);
     return value;
   }
   // The positional arguments, when there are exactly `count` and no unknown option is left.
   bool Positional(int count, QStringList *out) {
     for (const QString &a : m_args)
-      if (a.startsWith("--") && m_error.isEmpty()) m_error = tr("Unknown option %1.").arg(a);
-    if (m_error.isEmpty() && m_args.size() != count) m_error = tr("Wrong number of arguments.");
+      if (a.startsWith("--") && m_error.isEmpty()) m_error = QCoreApplication::translate("TOrderCommands", "Unknown option %1.").arg(a);
+    if (m_error.isEmpty() && m_args.size() != count) m_error = QCoreApplication::translate("TOrderCommands", "Wrong number of arguments.");
     *out = m_args;
     return m_error.isEmpty();
   }
@@ -54,14 +52,14 @@ private:
 };
 
 int usageError(QTextStream &err, const QString &problem, const QString &usage) {
-  err << problem << "\n" << tr("Usage: TallyCustMngmt %1").arg(usage) << Qt::endl;
+  err << problem << "\n" << QCoreApplication::translate("TOrderCommands", "Usage: TallyCustMngmt %1").arg(usage) << Qt::endl;
   return 2;
 }
 
 // Opens an account for a command: its password is the next line of standard input.
 bool openAccount(TOrderManagerSession &session, const QString &file, QTextStream &err) {
   if (!QFileInfo(file).isFile()) {
-    err << tr("The account file '%1' does not exist.").arg(file) << Qt::endl;
+    err << QCoreApplication::translate("TOrderCommands", "The account file '%1' does not exist.").arg(file) << Qt::endl;
     return false;
   }
   return session.OpenAccountFile(QFileInfo(file).absoluteFilePath());
@@ -80,7 +78,7 @@ int newAccount(const QStringList &arguments, QTextStream &in, QTextStream &out, 
   const auto language = args.Take("--language");
   QStringList positional;
   if (!args.Positional(2, &positional)) return usageError(err, args.Error(), kNewAccountUsage);
-  if (!registration) return usageError(err, tr("--registration-id is required."), kNewAccountUsage);
+  if (!registration) return usageError(err, QCoreApplication::translate("TOrderCommands", "--registration-id is required."), kNewAccountUsage);
   TNewAccount::TFields f;
   f.folder = positional[0];
   f.fileName = positional[1];
@@ -91,7 +89,7 @@ int newAccount(const QStringList &arguments, QTextStream &in, QTextStream &out, 
     bool ok = false;
     const int lcid = language->toInt(&ok);
     if (!ok || kelvo::LanguageByLcid(lcid).lcid == 0)
-      return usageError(err, tr("Unknown language identifier: %1").arg(*language), kNewAccountUsage);
+      return usageError(err, QCoreApplication::translate("TOrderCommands", "Unknown language identifier: %1").arg(*language), kNewAccountUsage);
     f.language = quint16(lcid);
   } else {
     f.language = quint16(kelvo::LanguageByLcid(kelvo::SystemDefaultLcid()).lcid);
@@ -99,7 +97,7 @@ int newAccount(const QStringList &arguments, QTextStream &in, QTextStream &out, 
   f.password = in.readLine();
   f.confirmation = in.readLine();
   if (!QFileInfo(f.folder).isDir()) {
-    err << tr("The folder '%1' does not exist.").arg(f.folder) << Qt::endl;
+    err << QCoreApplication::translate("TOrderCommands", "The folder '%1' does not exist.").arg(f.folder) << Qt::endl;
     return 1;
   }
   QString message, file;
@@ -116,7 +114,7 @@ int download(const QStringList &arguments, QTextStream &in, QTextStream &out, QT
   const auto user = args.Take("--user");
   QStringList positional;
   if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kDownloadUsage);
-  if (!user) return usageError(err, tr("--user is required."), kDownloadUsage);
+  if (!user) return usageError(err, QCoreApplication::translate("TOrderCommands", "--user is required."), kDownloadUsage);
   TApp app;
   TConsoleOrderManagerUi ui(in, err);
   TOrderManagerSession session(app, ui);
@@ -149,7 +147,7 @@ int listOrders(const QStringList &arguments, QTextStream &in, QTextStream &out, 
                                            QDateTime(QDate::currentDate(), QTime(0, 0)));
   else if (status == "unprocessed") filter = kelvo::TableFilter::Equals("OrderStatus", 0);
   else if (status == "processed") filter = kelvo::TableFilter::Equals("OrderStatus", 1);
-  else if (status != "all") return usageError(err, tr("Unknown status %1.").arg(status), kOrdersUsage);
+  else if (status != "all") return usageError(err, QCoreApplication::translate("TOrderCommands", "Unknown status %1.").arg(status), kOrdersUsage);
   TApp app;
   TConsoleOrderManagerUi ui(in, err);
   TOrderManagerSession session(app, ui);
@@ -172,15 +170,15 @@ int listOrders(const QStringList &arguments, QTextStream &in, QTextStream &out, 
 QList<TOrderCommand> OrderCommands() {
   return {
       {"--new-account", kNewAccountUsage,
-       tr("Creates a customer-management account NAME.ord with its order tables in FOLDER and prints its path. "
+       QCoreApplication::translate("TOrderCommands", "Creates a customer-management account NAME.ord with its order tables in FOLDER and prints its path. "
           "Standard input: the account password, then its confirmation (at least 6 letters and digits)."),
        newAccount},
       {"--download", kDownloadUsage,
-       tr("Downloads the orders waiting on the hosting server into the account, printing the progress and the "
+       QCoreApplication::translate("TOrderCommands", "Downloads the orders waiting on the hosting server into the account, printing the progress and the "
           "outcome. Standard input: the account password, then the password of USER on the hosting server."),
        download},
       {"--orders", kOrdersUsage,
-       tr("Prints the account's orders, one line each: number, date, status, customer and total, separated by "
+       QCoreApplication::translate("TOrderCommands", "Prints the account's orders, one line each: number, date, status, customer and total, separated by "
           "tabs. Standard input: the account password."),
        listOrders},
   };
@@ -193,20 +191,20 @@ int RunOrderCommand(const QStringList &arguments) {
   const QString first = arguments.value(1);
   if (first == "--help" || first == "-h") {
     out << "Usage: TallyCustMngmt [ACCOUNT.ord]\n       TallyCustMngmt COMMAND ...\n\n"
-        << tr("Without a command TallyCustMngmt opens its main window, on the given account file if there is one.")
+        << QCoreApplication::translate("TOrderCommands", "Without a command TallyCustMngmt opens its main window, on the given account file if there is one.")
         << "\n\n"
-        << tr("Commands (no window; secrets are read from standard input, one line each, in the order given):")
+        << QCoreApplication::translate("TOrderCommands", "Commands (no window; secrets are read from standard input, one line each, in the order given):")
         << "\n";
     for (const TOrderCommand &c : OrderCommands()) out << "  " << c.usage << "\n      " << c.help << "\n";
-    out << "  --help\n      " << tr("Shows this text.") << "\n\n"
-        << tr("Exit status: 0 done, 1 refused or failed (the reason on standard error), 2 wrong arguments.") << "\n";
+    out << "  --help\n      " << QCoreApplication::translate("TOrderCommands", "Shows this text.") << "\n\n"
+        << QCoreApplication::translate("TOrderCommands", "Exit status: 0 done, 1 refused or failed (the reason on standard error), 2 wrong arguments.") << "\n";
     out.flush();
     return 0;
   }
   for (const TOrderCommand &c : OrderCommands())
     if (c.name == first) return c.run(arguments.mid(2), in, out, err);
   if (first.startsWith("--")) {
-    err << tr("Unknown command %1; see TallyCustMngmt --help.").arg(first) << Qt::endl;
+    err << QCoreApplication::translate("TOrderCommands", "Unknown command %1; see TallyCustMngmt --help.").arg(first) << Qt::endl;
     return 2;
   }
   return -1;

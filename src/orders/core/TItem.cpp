@@ -16,9 +16,7 @@ using kelvo::TableRecord;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TItem", text); }
-
-TableError deleted() { return TableError(TableErrorCode::General, tr("Record/Key deleted.")); }
+TableError deleted() { return TableError(TableErrorCode::General, QCoreApplication::translate("TItem", "Record/Key deleted.")); }
 
 } // namespace
 
@@ -32,7 +30,7 @@ bool TItem::IsConnected() const {
 }
 
 void TItem::RequireConnected() const {
-  if (!IsConnected()) throw TableError(TableErrorCode::NotOpen, tr("Cannot connect to Project Data"));
+  if (!IsConnected()) throw TableError(TableErrorCode::NotOpen, QCoreApplication::translate("TItem", "Cannot connect to Project Data"));
 }
 
 TApp &TItem::App() const {
@@ -48,7 +46,7 @@ void TItem::checkKey(const Table &table) const {
 template <class Action> void TItem::withRow(Action action, bool wrote) const {
   Table &own = *m_binding->table;
   if (own.State() != DataSetState::Browse)
-    throw TableError(TableErrorCode::WrongState, tr("Another row of this table is being edited."));
+    throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("TItem", "Another row of this table is being edited."));
   if (own.ViewRowIds().contains(m_rowId)) {
     own.GotoRowId(m_rowId);
     checkKey(own);
@@ -107,7 +105,7 @@ void TItem::Write(const QString &field, const QVariant &value) {
 void TItem::Update() {
   RequireConnected();
   if (m_pending.isEmpty() && !IsNew())
-    throw TableError(TableErrorCode::WrongState, tr("Cannot update Project in wrong state"));
+    throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("TItem", "Cannot update Project in wrong state"));
   Table &own = *m_binding->table;
   auto store = [this](Table &t) {
     try {
@@ -120,7 +118,7 @@ void TItem::Update() {
   };
   if (IsNew()) {
     if (own.State() != DataSetState::Browse)
-      throw TableError(TableErrorCode::WrongState, tr("Another row of this table is being edited."));
+      throw TableError(TableErrorCode::WrongState, QCoreApplication::translate("TItem", "Another row of this table is being edited."));
     own.Append();
     store(own);
     m_rowId = sqlite3_last_insert_rowid(own.Handle());

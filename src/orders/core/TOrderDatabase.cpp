@@ -14,14 +14,12 @@ using kelvo::TableErrorCode;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TOrderDatabase", text); }
-
 // A plain connection to one table file for maintenance statements; closed when it goes.
 class RawFile {
 public:
   explicit RawFile(const QString &path) {
     if (!QFileInfo(path).isFile())
-      throw TableError(TableErrorCode::FileMissing, tr("Table does not exist: %1").arg(path));
+      throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("TOrderDatabase", "Table does not exist: %1").arg(path));
     const QByteArray name = QFile::encodeName(path);
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail();
     sqlite3_busy_timeout(m_db, 5000);
@@ -55,7 +53,7 @@ private:
 void TOrderDatabase::Open(const QString &folder) {
   const QFileInfo info(folder);
   if (folder.isEmpty() || !info.isDir())
-    throw TableError(TableErrorCode::FileMissing, tr("The folder '%1' does not exist.").arg(folder));
+    throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("TOrderDatabase", "The folder '%1' does not exist.").arg(folder));
   QString f = info.absoluteFilePath();
   if (!f.endsWith('/')) f += '/';
   m_folder = f;
@@ -64,7 +62,7 @@ void TOrderDatabase::Open(const QString &folder) {
 void TOrderDatabase::Close() { m_folder.clear(); }
 
 void TOrderDatabase::requireConnected() const {
-  if (!Connected()) throw TableError(TableErrorCode::NotOpen, tr("Cannot connect to Project Data"));
+  if (!Connected()) throw TableError(TableErrorCode::NotOpen, QCoreApplication::translate("TOrderDatabase", "Cannot connect to Project Data"));
 }
 
 std::unique_ptr<Table> TOrderDatabase::OpenTable(const QString &table) const {

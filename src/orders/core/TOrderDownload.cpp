@@ -11,10 +11,6 @@
 
 using namespace kelvo::net;
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TOrderDownload", text); }
-} // namespace
-
 TOrderDownload::TOrderDownload(TApp &app, const QString &serverHost, const QString &trustedCertificates,
                                QObject *parent)
     : QObject(parent), m_app(app), m_host(serverHost) {
@@ -25,11 +21,11 @@ TOrderDownload::TOrderDownload(TApp &app, const QString &serverHost, const QStri
   m_client.SetWaitHook([this] { emit Waiting(); });
 }
 
-QString TOrderDownload::NoOrdersMessage() { return tr("There are no orders on the server"); }
-QString TOrderDownload::AllDownloadedMessage() { return tr("All Orders successfully downloaded"); }
-QString TOrderDownload::CancelledMessage() { return tr("The download was cancelled."); }
+QString TOrderDownload::NoOrdersMessage() { return QCoreApplication::translate("TOrderDownload", "There are no orders on the server"); }
+QString TOrderDownload::AllDownloadedMessage() { return QCoreApplication::translate("TOrderDownload", "All Orders successfully downloaded"); }
+QString TOrderDownload::CancelledMessage() { return QCoreApplication::translate("TOrderDownload", "The download was cancelled."); }
 QString TOrderDownload::ProgressText(int done, int total) {
-  return tr("Downloading Order %1 of %2").arg(done).arg(total);
+  return QCoreApplication::translate("TOrderDownload", "Downloading Order %1 of %2").arg(done).arg(total);
 }
 
 TFormFields TOrderDownload::accountFields(const QString &userName, const QString &password) const {
@@ -55,9 +51,9 @@ QString TOrderDownload::Run(const QString &userName, const QString &password) {
     TFormFields fields = accountFields(userName, password);
     fields.append({"Version", version});
     const TPostReply fetched = m_client.Post(fetchUrl, fields);
-    if (!fetched.Completed()) return failureText(fetched, tr("Error Retreiving Order "));
+    if (!fetched.Completed()) return failureText(fetched, QCoreApplication::translate("TOrderDownload", "Error Retreiving Order "));
     if (fetched.body.trimmed().isEmpty() && fetched.httpStatus >= 400)
-      return tr("Error Retreiving Order ") + tr("the server answered with HTTP status %1.").arg(fetched.httpStatus);
+      return QCoreApplication::translate("TOrderDownload", "Error Retreiving Order ") + QCoreApplication::translate("TOrderDownload", "the server answered with HTTP status %1.").arg(fetched.httpStatus);
 
     TOrderReply reply;
     try {
@@ -71,13 +67,13 @@ QString TOrderDownload::Run(const QString &userName, const QString &password) {
     ++m_done;
     emit Progress(m_done, m_total);
     if (m_confirmed.contains(reply.orderNumber))
-      return tr("The server offered order %1 again after confirming it; the download has stopped.")
+      return QCoreApplication::translate("TOrderDownload", "The server offered order %1 again after confirming it; the download has stopped.")
           .arg(reply.orderNumber);
 
     try {
       TOrderImport::Store(m_app, reply);
     } catch (const kelvo::TableError &e) {
-      return tr("Order %1 was not stored: %2").arg(reply.orderNumber).arg(e.Message());
+      return QCoreApplication::translate("TOrderDownload", "Order %1 was not stored: %2").arg(reply.orderNumber).arg(e.Message());
     }
     m_app.RefreshCollections();
 
@@ -86,10 +82,10 @@ QString TOrderDownload::Run(const QString &userName, const QString &password) {
     fields.append({"Version", version});
     const TPostReply confirmed = m_client.Post(confirmUrl, fields);
     if (!confirmed.Completed())
-      return failureText(confirmed, tr("Order %1 is stored but could not be confirmed: ").arg(reply.orderNumber));
+      return failureText(confirmed, QCoreApplication::translate("TOrderDownload", "Order %1 is stored but could not be confirmed: ").arg(reply.orderNumber));
     if (confirmed.body != "Result=OK\r\n") {
       if (confirmed.body.trimmed().isEmpty())
-        return tr("The server did not confirm order %1; it will be offered again.").arg(reply.orderNumber);
+        return QCoreApplication::translate("TOrderDownload", "The server did not confirm order %1; it will be offered again.").arg(reply.orderNumber);
       return QString::fromUtf8(confirmed.body);
     }
     m_confirmed << reply.orderNumber;

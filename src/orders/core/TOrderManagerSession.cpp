@@ -13,7 +13,6 @@
 using kelvo::MessageKind;
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TOrderManagerSession", text); }
 const char *kUpperSettingsKey = "\\Software\\Kelvo\\CustomerMgt\\Settings";
 } // namespace
 
@@ -30,12 +29,12 @@ TOrderManagerSession::~TOrderManagerSession() {
 QString TOrderManagerSession::AccountFile() const { return IsOpen() ? m_folder + m_name + ".ord" : QString(); }
 
 QString TOrderManagerSession::Caption() const {
-  const QString caption = tr("Kelvo Customer Management");
+  const QString caption = QCoreApplication::translate("TOrderManagerSession", "Kelvo Customer Management");
   return IsOpen() ? caption + " - " + AccountFile() : caption;
 }
 
 QString TOrderManagerSession::SavingMessage() {
-  return tr("An error occurred while saving. Please ensure that there\r\nis enought hard drive space and try again.");
+  return QCoreApplication::translate("TOrderManagerSession", "An error occurred while saving. Please ensure that there\r\nis enought hard drive space and try again.");
 }
 
 bool TOrderManagerSession::OpenAccountFile(const QString &path, std::unique_ptr<TCustomerMgt> loaded) {
@@ -66,7 +65,7 @@ bool TOrderManagerSession::OpenAccountFile(const QString &path, std::unique_ptr<
     m_folder.clear();
     m_name.clear();
     m_ui.ShowMessage(MessageKind::Error,
-                     tr("An error occurred while opening the order file %1: %2").arg(path, "\r\n" + e.Message()));
+                     QCoreApplication::translate("TOrderManagerSession", "An error occurred while opening the order file %1: %2").arg(path, "\r\n" + e.Message()));
     return false;
   }
   emit AccountOpened();

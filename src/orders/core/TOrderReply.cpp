@@ -7,8 +7,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TOrderReply", text); }
-
 // A value is present only as an element; "first element of the name below `scope`".
 bool find(const QDomElement &scope, const QString &name, QString *text) {
   const QDomNodeList found = scope.elementsByTagName(name);
@@ -52,15 +50,15 @@ private:
     return v;
   }
   [[noreturn]] void missing(const QString &name) const {
-    if (m_order.isEmpty()) throw TOrderReplyError(tr("The server's reply has no %1 element.").arg(name), false);
-    throw TOrderReplyError(tr("Order %1 was not stored: the server's reply has no %2 element.").arg(m_order, name),
+    if (m_order.isEmpty()) throw TOrderReplyError(QCoreApplication::translate("TOrderReply", "The server's reply has no %1 element.").arg(name), false);
+    throw TOrderReplyError(QCoreApplication::translate("TOrderReply", "Order %1 was not stored: the server's reply has no %2 element.").arg(m_order, name),
                            false);
   }
   [[noreturn]] void notNumber(const QString &name, const QString &text) const {
     if (m_order.isEmpty())
-      throw TOrderReplyError(tr("The server's reply holds '%1' in %2, which is not a number.").arg(text, name), false);
+      throw TOrderReplyError(QCoreApplication::translate("TOrderReply", "The server's reply holds '%1' in %2, which is not a number.").arg(text, name), false);
     throw TOrderReplyError(
-        tr("Order %1 was not stored: the server's reply holds '%2' in %3, which is not a number.").arg(m_order, text, name),
+        QCoreApplication::translate("TOrderReply", "Order %1 was not stored: the server's reply holds '%2' in %3, which is not a number.").arg(m_order, text, name),
         false);
   }
 

@@ -38,6 +38,17 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+namespace {
+// Empties a menu whose item may be the one being triggered right now: the items go once the event loop
+// is back.
+void clearMenu(QMenu *menu) {
+  for (QAction *a : menu->actions()) {
+    menu->removeAction(a);
+    a->deleteLater();
+  }
+}
+} // namespace
+
 TfrmOrderMain::TfrmOrderMain(TApp &app, QWidget *parent)
     : QMainWindow(parent), m_app(app), m_ui(std::make_unique<TOrderManagerWindowUi>(this)),
       m_session(std::make_unique<TOrderManagerSession>(app, *m_ui)) {
@@ -284,7 +295,7 @@ void TfrmOrderMain::SwitchLanguage(int lcid) {
 }
 
 void TfrmOrderMain::RebuildLanguageMenu() {
-  mnuLanguage->clear();
+  clearMenu(mnuLanguage);
   for (const TLCIDKelvoInfo &language : kelvo::OfferedLanguages()) {
     QAction *item = mnuLanguage->addAction(kelvo::LanguageDisplayName(language));
     item->setData(language.lcid);
@@ -296,7 +307,7 @@ void TfrmOrderMain::RebuildLanguageMenu() {
 }
 
 void TfrmOrderMain::RebuildReopenMenu() {
-  mnuReopen->clear();
+  clearMenu(mnuReopen);
   const QStringList files = m_session->History().Files();
   if (files.isEmpty()) {
     mnuReopen->addAction(tr("(none)"))->setEnabled(false);
