@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include "../sitegen/QtPrinters.h"
 #include <gtest/gtest.h>
 
 using kelvo::Table;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include "../sitegen/QtPrinters.h"
 #include <gtest/gtest.h>
 
 using kelvo::test::FtpServerProcess;

@@ -8,12 +8,13 @@
 #include "TTallyEncrypt.h"
 #include "TTallyshop_2.h"
 #include "TallyHostProcess.h"
+#include "TallyBriskCommand.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
+#include "../sitegen/QtPrinters.h"
 #include <gtest/gtest.h>
 
 using kelvo::test::FtpServerProcess;
@@ -24,34 +25,10 @@ namespace {
 const QString kUser = "shop";
 const QString kPassword = "s3cret&=";
 
-struct CommandRun {
-  int code = -1;
-  QString out, err;
-  QStringList Lines() const { return out.split('\n', Qt::SkipEmptyParts); }
-  QStringList LinesStartingWith(const QString &prefix) const {
-    QStringList l;
-    for (const QString &line : Lines())
-      if (line.startsWith(prefix)) l << line;
-    return l;
-  }
-};
+using kelvo::test::CommandRun;
 
 CommandRun TallyBrisk(const QStringList &args, const QByteArray &input = QByteArray()) {
-  QProcess p;
-  p.start(kelvo::test::BinDir() + "/TallyBrisk", args);
-  CommandRun r;
-  if (!p.waitForStarted(20000)) return r;
-  p.write(input);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(240000)) {
-    p.kill();
-    p.waitForFinished(5000);
-    return r;
-  }
-  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
+  return kelvo::test::RunTallyBrisk(args, input);
 }
 
 QStringList FilesBelow(const QString &folder) {

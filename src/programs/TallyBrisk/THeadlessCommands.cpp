@@ -16,6 +16,7 @@
 #endif
 #ifdef HAVE_KELVO_PUBLISH
 #include "HeadlessUpload.h"
+#include "HeadlessUploadSettings.h"
 #endif
 
 namespace {
@@ -78,6 +79,11 @@ QList<THeadlessCommand> HeadlessCommands() {
                                [](const QStringList &args, QTextStream &out, QTextStream &err) {
                                  QTextStream in(stdin);
                                  return RunHeadlessUpload(args, in, out, err);
+                               }};
+  commands << THeadlessCommand{"--upload-settings", HeadlessUploadSettingsUsage(), HeadlessUploadSettingsHelp(),
+                               [](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                 QTextStream in(stdin);
+                                 return RunHeadlessUploadSettings(args, in, out, err);
                                }};
 #endif
   return commands;

@@ -1,6 +1,6 @@
 #include "TFtpClient.h"
 
-#include "RegistryStore.h"
+#include "TFormPostClient.h"
 #include "THostingServer.h"
 
 #include <QCoreApplication>
@@ -95,10 +95,8 @@ TFtpClient::~TFtpClient() {
 }
 
 QString TFtpClient::TrustedCertificatesFile() {
-  return ReadRegistryValue(TRegistryRoot::CurrentUser, QString::fromLatin1(kelvo::net::kTallyBriskSettingsKey),
-                           QStringLiteral("TrustedCertificates"), TRegistryValueType::Text, QString())
-      .toString()
-      .trimmed();
+  return kelvo::net::TFormPostClient::TrustedCertificatesFromSettings(
+      QString::fromLatin1(kelvo::net::kTallyBriskSettingsKey));
 }
 
 QString TFtpClient::TemporaryName(const QString &name) { return u'.' + name + QStringLiteral(".part~"); }
