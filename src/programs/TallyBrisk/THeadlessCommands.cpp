@@ -13,6 +13,9 @@
 #ifdef HAVE_KELVO_SITEGEN
 #include "HeadlessGenerate.h"
 #endif
+#ifdef HAVE_KELVO_EDITORS
+#include "HeadlessAddImage.h"
+#endif
 
 namespace {
 
@@ -66,6 +69,10 @@ QList<THeadlessCommand> HeadlessCommands() {
 #ifdef HAVE_KELVO_SITEGEN
   // Site generation (library kelvo_sitegen).
   commands << THeadlessCommand{"--generate", HeadlessGenerateUsage(), HeadlessGenerateHelp(), RunHeadlessGenerate};
+#endif
+#ifdef HAVE_KELVO_EDITORS
+  // Product pictures (library kelvo_editors).
+  commands << THeadlessCommand{"--add-image", HeadlessAddImageUsage(), HeadlessAddImageHelp(), RunHeadlessAddImage};
 #endif
   return commands;
 }
