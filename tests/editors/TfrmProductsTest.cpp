@@ -309,18 +309,29 @@ private slots:
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.grdCustomFields->model()->rowCount(), 1);
+    // A field made in the window first: the chooser reads the table beside the window's open changes.
+    TModalScript made;
+    made.Then("new field", [](QWidget *wd) {
+      auto *d = qobject_cast<TfrmCustomField *>(wd);
+      QVERIFY(d);
+      QTest::keyClicks(d->edtName, "Gift note");
+      d->btnOK->click();
+    }, "TfrmCustomField");
+    w.actNewField->trigger();
+    QVERIFY(WaitForScript(made));
+    QCOMPARE(w.grdCustomFields->model()->rowCount(), 2);
     TModalScript script;
     script.Then("choose", [](QWidget *wd) {
       auto *d = qobject_cast<TfrmSelectCustField *>(wd);
       QVERIFY(d);
-      // "Colour" is linked already: only "Size" is offered.
+      // "Colour" and "Gift note" are linked already: only "Size" is offered.
       QCOMPARE(d->grdFields->model()->rowCount(), 1);
       QCOMPARE(d->grdFields->model()->index(0, 1).data().toString(), QString("Size"));
       d->btnOK->click();
     }, "TfrmSelectCustField");
     w.actExistingField->trigger();
-    QVERIFY(WaitForScript(script));
-    QCOMPARE(w.grdCustomFields->model()->rowCount(), 2);
+    QVERIFY(WaitForScript(script, 3000));
+    QCOMPARE(w.grdCustomFields->model()->rowCount(), 3);
     w.btnCancel->click();
   }
 };

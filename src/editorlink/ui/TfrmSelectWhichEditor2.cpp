@@ -1,10 +1,10 @@
 #include "TfrmSelectWhichEditor2.h"
 
 #include "TEditorChoice.h"
+#include "TMessageDlg.h"
 #include "TfrmSelectFilenameEditor2.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -108,8 +107,7 @@ void TfrmSelectWhichEditor2::AddEditor() {
   TfrmSelectFilenameEditor2 details(this);
   if (details.exec() != QDialog::Accepted) return;
   if (!m_choice.AddEditor(details.EditorName(), details.EditorLocation())) {
-    QMessageBox::warning(this, QCoreApplication::translate("TMessageDlg", "Warning"),
-                         tr("The editor could not be stored in your settings."));
+    TMessageDlg::Warning(tr("The editor could not be stored in your settings."), this);
     return;
   }
   FillList();

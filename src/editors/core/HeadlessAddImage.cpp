@@ -11,8 +11,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HeadlessAddImage", text); }
-
 QString Plain(const QString &text) {
   return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
@@ -40,9 +38,11 @@ QString HeadlessAddImageUsage() {
 }
 
 QString HeadlessAddImageHelp() {
-  return tr("Adds a picture to a product as Add New Product Image does (scaled to the store's large image and "
-            "thumbnail settings) and prints the files written; --existing adds a picture already in the "
-            "catalogue's images folder, --no-thumbnail makes no thumbnail.");
+  return QCoreApplication::translate(
+      "HeadlessAddImage",
+      "Adds a picture to a product as Add New Product Image does (scaled to the store's large image and "
+      "thumbnail settings) and prints the files written; --existing adds a picture already in the "
+      "catalogue's images folder, --no-thumbnail makes no thumbnail.");
 }
 
 int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &err) {
@@ -50,18 +50,23 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   bool existing = false, thumbnail = true;
   for (const QString &a : args) {
     if (a == QLatin1String("--add-image")) continue;
-    if (a == QLatin1String("--existing")) existing = true;
-    else if (a == QLatin1String("--no-thumbnail")) thumbnail = false;
+    if (a == QLatin1String("--existing"))
+      existing = true;
+    else if (a == QLatin1String("--no-thumbnail"))
+      thumbnail = false;
     else if (a.startsWith(QLatin1String("--"))) {
-      err << tr("Unknown option %1.").arg(a) << Qt::endl;
-      err << tr("Usage: TallyBrisk %1").arg(HeadlessAddImageUsage()) << Qt::endl;
+      err << QCoreApplication::translate("HeadlessAddImage", "Unknown option %1.").arg(a) << Qt::endl;
+      err << QCoreApplication::translate("HeadlessAddImage", "Usage: TallyBrisk %1").arg(HeadlessAddImageUsage())
+          << Qt::endl;
       return 2;
-    } else positional << a;
+    } else
+      positional << a;
   }
   bool idOk = false;
   const int productId = positional.value(1).toInt(&idOk);
   if (positional.size() != 3 || !idOk) {
-    err << tr("Usage: TallyBrisk %1").arg(HeadlessAddImageUsage()) << Qt::endl;
+    err << QCoreApplication::translate("HeadlessAddImage", "Usage: TallyBrisk %1").arg(HeadlessAddImageUsage())
+        << Qt::endl;
     return 2;
   }
   const QFileInfo file(positional[0]);
@@ -69,7 +74,8 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   TTallyshop_2 store;
   QString error;
   if (!file.isFile() || !store.LoadSettings(file.absoluteFilePath(), &error)) {
-    err << Plain(tr("An error occurred while opening catalogue file")) << ": " << positional[0] << Qt::endl;
+    err << Plain(QCoreApplication::translate("HeadlessAddImage", "An error occurred while opening catalogue file"))
+        << ": " << positional[0] << Qt::endl;
     return 1;
   }
   const QString catalogueFolder = AddPathSeparator(file.absolutePath());
@@ -81,7 +87,8 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   try {
     tables.OpenTables(catalogueFolder + QStringLiteral("wwwDB/"));
     if (!tables.tblProducts->Locate("ProductID", productId)) {
-      err << tr("The catalogue has no product %1.").arg(productId) << Qt::endl;
+      err << QCoreApplication::translate("HeadlessAddImage", "The catalogue has no product %1.").arg(productId)
+          << Qt::endl;
     } else {
       TConsoleImagesUi ui(err);
       TProductImages images(tables, catalogueFolder, ui);

@@ -31,16 +31,19 @@ bool TFileNames::IsTaken(const QString &folder, const QString &fileName, bool an
 bool TFileNames::MakeUniqueFileName(const QString &folder, QString &name, const QString &extension, bool lowerCase,
                                     bool rejectSpaces, const Asker &ask,
                                     const std::function<bool(const QString &)> &alsoTaken) {
-  const auto say = [](const char *text) { return QCoreApplication::translate("MakeUniqueFileName", text); };
   for (;;) {
     const auto taken = [&] {
       const QString file = (lowerCase ? name.toLower() : name) + extension;
       return IsTaken(folder, name + extension, lowerCase) || (alsoTaken && alsoTaken(file));
     };
     while (taken())
-      if (!ask(say("File already exists!"), say("New Name"), name)) return false;
+      if (!ask(QCoreApplication::translate("MakeUniqueFileName", "File already exists!"),
+               QCoreApplication::translate("MakeUniqueFileName", "New Name"), name))
+        return false;
     if (IsLegalFileName(name, rejectSpaces)) break;
-    if (!ask(say("Illegal characters in File Name."), say("Remove characters \"/\\:*?\"<>|\" and spaces."), name))
+    if (!ask(QCoreApplication::translate("MakeUniqueFileName", "Illegal characters in File Name."),
+             QCoreApplication::translate("MakeUniqueFileName", "Remove characters \"/\\:*?\"<>|\" and spaces."),
+             name))
       return false;
   }
   if (lowerCase) name = name.toLower();
