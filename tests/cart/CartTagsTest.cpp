@@ -203,7 +203,7 @@ TEST_F(CartTags, ASPCartPageText) {
            "ShowTaxPercent = true\n",
            "IsIE = InStr(Request.ServerVariables(\"HTTP_USER_AGENT\"), \"MSIE\") > 0",
            "document.ordercart.action = \"viewcart.asp\";",
-           "<form name=\"ordercart\" method=\"POST\" action=\"http://127.0.0.1:8080/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\">",
+           "<form name=\"ordercart\" method=\"POST\" action=\"http://127.0.0.1:8080/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\" accept-charset=\"UTF-8\">",
            // The count, the recalculation from the page itself, the product post.
            "If IsEmpty(Session(\"ProductCount\")) Or Not IsNumeric(Session(\"ProductCount\")) Or CStr(Session(\"ProductCount\")) = \"\" Then Session(\"ProductCount\") = 0",
            "If Right(Request.ServerVariables(\"HTTP_REFERER\"), 12) = \"viewcart.asp\" Then",
@@ -257,7 +257,7 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
   EXPECT_EQ(charset.toUpper(), "ISO-8859-1"); // the catalogue's language (English) decides
   for (const char *part : {"<SCRIPT language=JAVASCRIPT   SRC=\"addproduct.js\"></SCRIPT>",
                            "<SCRIPT language=JAVASCRIPT SRC=\"viewcart.js\"></SCRIPT>",
-                           "<form name=\"ordercart\" method=\"POST\" action=\"https://127.0.0.1:8443/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\">",
+                           "<form name=\"ordercart\" method=\"POST\" action=\"https://127.0.0.1:8443/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\" accept-charset=\"UTF-8\">",
                            "writeCartPage({", "acceptInternational: true,", "showTaxPercent: true,", "merchantID: \"1001\",",
                            "currencySymbol: \"A$\",", "productName: \"Product<br>Name\",",
                            "<input type=\"submit\" value=\"Proceed to check out &gt;&gt;\">"})

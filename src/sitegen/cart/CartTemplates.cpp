@@ -12,7 +12,7 @@ QString CartHeaderScriptTemplate() {
 }
 
 QString StandardCartTemplate() {
-  return QStringLiteral(R"HTML(<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>">
+  return QStringLiteral(R"HTML(<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>" accept-charset="UTF-8">
 <SCRIPT language=JAVASCRIPT>
 <!--
 writeCartPage({
@@ -174,7 +174,7 @@ function recalculate() {
 }
 //-->
 </SCRIPT>
-<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>">
+<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>" accept-charset="UTF-8">
 <%
 Dim ProductCount, n, k, key, q, found, same, postedCount, lineCount, i, r, rates, money1, money2, domTotal, intTotal, unitPrice
 Dim InvalidQuantity
