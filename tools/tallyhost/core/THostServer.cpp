@@ -8,7 +8,6 @@
 #include "TPasswordHash.h"
 #include "TSettingsUpload.h"
 
-#include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,9 +16,7 @@
 namespace kelvo::hosting {
 namespace {
 
-constexpr qint64 kCartLifetimeSeconds = 24 * 60 * 60;
 constexpr int kMaxVerifiedLogins = 1000;
-constexpr size_t kWorkerThreads = 64;
 
 QByteArray randomBytes(int n) {
   QByteArray b(n, '\0');
@@ -39,7 +36,11 @@ const QString kWrongLoginHint = "Check the user name and password of your accoun
 
 } // namespace
 
-THostServer::THostServer(THostDatabase &db) : db_(db), cacheKey_(randomBytes(32)) {}
+THostServer::THostServer(THostDatabase &db, const THttpLimits &limits)
+    : db_(db), listener_([this](THostRequest &&request) { return Handle(request); }, limits),
+      cacheKey_(randomBytes(32)) {}
+
+void THostServer::ServeSite(const QString &folder) { site_.emplace(folder); }
 
 THostServer::~THostServer() = default;
 
@@ -74,8 +75,11 @@ std::optional<qint64> THostServer::Authenticate(const QString &userName, const Q
   return login->merchantId;
 }
 
-THostReply THostServer::Handle(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                               int codePage) {
+THostReply THostServer::Handle(const THostRequest &request) {
+  const QByteArray &method = request.method;
+  const QByteArray &target = request.target;
+  const QByteArray &body = request.body;
+  const int codePage = request.codePage;
   try {
     const qsizetype q = target.indexOf('?');
     const QByteArray path = (q < 0 ? target : target.left(q)).toLower();
@@ -84,12 +88,13 @@ THostReply THostServer::Handle(const QByteArray &method, const QByteArray &targe
     const bool known = path == "/tallystoreserver/getorderinfofwd.asp" || path == "/tallystoreserver/placeorder.asp" ||
                        path.startsWith("/app2server/");
     if (known && !post) return text("This address takes form posts only.\r\n", 405);
-    if (path == "/tallystoreserver/getorderinfofwd.asp") return checkout(query, body, codePage);
+    if (path == "/tallystoreserver/getorderinfofwd.asp") return checkout(query, body, codePage, request.client);
     if (path == QByteArray(kPlaceOrderPath).toLower()) return placeOrder(body);
     if (path == "/app2server/getsingleorder.asp") return getSingleOrder(body, codePage);
     if (path == "/app2server/confirmsingleorder.asp") return confirmSingleOrder(body, codePage);
     for (const QString &script : UploadScripts())
       if (path == "/app2server/" + script.toLower().toUtf8() + ".asp") return upload(script, body, codePage);
+    if (site_ && !known) return siteFile(method, q < 0 ? target : target.left(q));
     return text("Not found.\r\n", 404);
   } catch (const THostError &e) {
     return text(("The server could not answer: " + e.Text() + "\r\n").toUtf8(), 500);
@@ -98,7 +103,8 @@ THostReply THostServer::Handle(const QByteArray &method, const QByteArray &targe
   }
 }
 
-THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body, int codePage) {
+THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body, int codePage,
+                                 const QString &client) {
   const auto address = TFormFields::Parse(query, codePage);
   const auto post = TFormFields::Parse(body, codePage);
   if (!address || !post) return refused("The order form could not be read.");
@@ -116,7 +122,10 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
     return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart."));
   cart.token = QString::fromLatin1(randomBytes(16).toHex());
   cart.created = QDateTime::currentDateTime();
-  db_.StoreCart(cart);
+  if (!db_.StoreCart(cart, client))
+    return html(429, MessagePage("Too many open checkouts",
+                                 "Too many checkouts from your address are still open. Please complete one of "
+                                 "them, or try again tomorrow."));
   const TMerchantSettings settings = TMerchantSettings::Load(db_, cart.merchantId);
   return html(200, CheckoutPage(cart, settings, TFormFields(), {}));
 }
@@ -127,7 +136,7 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   if (!form) return refused("The checkout form could not be read.");
   const QString token = form->Value("CartToken").trimmed();
   const auto cart = token.size() == 32 ? db_.LoadCart(token) : std::nullopt;
-  if (!cart || cart->created.secsTo(QDateTime::currentDateTime()) > kCartLifetimeSeconds)
+  if (!cart)
     return refused("This checkout has expired. Please go back to the shop and check out again.");
   const TMerchantSettings settings = TMerchantSettings::Load(db_, cart->merchantId);
   if (cart->orderNumber) {
@@ -143,6 +152,17 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
     return refused(e.Text());
   }
   return html(200, OrderPlacedPage(order, settings));
+}
+
+THostReply THostServer::siteFile(const QByteArray &method, const QByteArray &path) {
+  if (method != "GET" && method != "HEAD") return text("The site's pages are read with GET only.\r\n", 405);
+  const auto file = site_->Resolve(path);
+  if (!file) return text("Not found.\r\n", 404);
+  THostReply r;
+  r.contentType = file->contentType;
+  r.file = file->path;
+  r.fileSize = file->size;
+  return r;
 }
 
 THostReply THostServer::upload(const QString &script, const QByteArray &body, int codePage) {
@@ -200,81 +220,11 @@ THostReply THostServer::confirmSingleOrder(const QByteArray &body, int codePage)
 }
 
 int THostServer::Bind(const QString &host, int port, const QString &certFile, const QString &keyFile) {
-  if (!certFile.isEmpty() || !keyFile.isEmpty()) {
-    auto ssl = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData());
-    if (!ssl->is_valid())
-      throw THostError(QString("The certificate \"%1\" and key \"%2\" could not be loaded.").arg(certFile, keyFile));
-    server_ = std::move(ssl);
-    secure_ = true;
-  } else {
-    server_ = std::make_unique<httplib::Server>();
-    secure_ = false;
-  }
-  // One worker per open connection (kept alive between requests); enough for a benchmark's connections.
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  server_->set_payload_max_length(kMaxBodyBytes);
-  server_->set_read_timeout(30);
-  server_->set_write_timeout(30);
-  auto handler = [this](const httplib::Request &req, httplib::Response &res) {
-    const int codePage = QByteArray::fromStdString(req.get_header_value("CodePage")).trimmed().toInt();
-    const THostReply r = Handle(QByteArray::fromStdString(req.method), QByteArray::fromStdString(req.target),
-                                QByteArray::fromStdString(req.body), codePage);
-    res.status = r.status;
-    res.set_content(r.body.toStdString(), r.contentType.toStdString());
-  };
-  server_->Get(".*", handler);
-  // Posts are read through a content reader, so the body limit is ours and no form is parsed twice.
-  server_->Post(".*", [this](const httplib::Request &req, httplib::Response &res,
-                             const httplib::ContentReader &reader) {
-    if (req.is_multipart_form_data()) {
-      res.status = 415;
-      res.set_content("Form posts must be application/x-www-form-urlencoded.\r\n", "text/plain; charset=utf-8");
-      return;
-    }
-    QByteArray body;
-    bool tooLarge = false;
-    reader([&](const char *data, size_t length) {
-      if (size_t(body.size()) + length > kMaxBodyBytes) {
-        tooLarge = true;
-        return false;
-      }
-      body.append(data, qsizetype(length));
-      return true;
-    });
-    if (tooLarge) {
-      res.status = 413;
-      res.set_content("The request is too large.\r\n", "text/plain; charset=utf-8");
-      return;
-    }
-    const int codePage = QByteArray::fromStdString(req.get_header_value("CodePage")).trimmed().toInt();
-    const THostReply r = Handle("POST", QByteArray::fromStdString(req.target), body, codePage);
-    res.status = r.status;
-    res.set_content(r.body.toStdString(), r.contentType.toStdString());
-  });
-  server_->set_keep_alive_max_count(1000);
-  // Header and body go out in separate writes; without this, small replies wait for the peer's delayed ACK.
-  server_->set_tcp_nodelay(true);
-  server_->set_error_handler([](const httplib::Request &, httplib::Response &res) {
-    if (res.body.empty()) {
-      res.set_content(res.status == 413 ? "The request is too large.\r\n" : "The request could not be read.\r\n",
-                      "text/plain; charset=utf-8");
-    }
-  });
-  int bound = port;
-  if (port == 0) {
-    bound = server_->bind_to_any_port(host.toStdString());
-    if (bound <= 0) bound = -1;
-  } else if (!server_->bind_to_port(host.toStdString(), port)) {
-    bound = -1;
-  }
-  if (bound < 0) throw THostError(QString("Cannot listen on %1:%2.").arg(host).arg(port));
-  return bound;
+  return listener_.Bind(host, port, certFile, keyFile);
 }
 
-bool THostServer::Run() { return server_ && server_->listen_after_bind(); }
+void THostServer::Run() { listener_.Run(); }
 
-void THostServer::Stop() {
-  if (server_) server_->stop();
-}
+void THostServer::Stop() { listener_.Stop(); }
 
 } // namespace kelvo::hosting
