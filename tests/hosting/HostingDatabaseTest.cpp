@@ -1,5 +1,5 @@
 // The hosting server's database on a real SQLite file: who may read the file, carts that expire and the bound
-// on carts per client address, databases made before carts expired, and many threads writing at once.
+// on carts per client address, carts of an older database, and many threads writing at once.
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
 
@@ -107,11 +107,10 @@ TEST(HostingDatabase, CartsExpireAndOpenCartsPerAddressAreBounded) {
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(6), now), "192.0.2.1"));
   EXPECT_FALSE(db.StoreCart(cartFor(m, token(7), now), "192.0.2.1"));
 
-  // Expiry deletes the old carts with their lines, frees their places, and keeps orders and current carts.
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts"), 5);
+  // Expiry deletes the old carts, frees their places, and keeps orders and current carts.
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 5);
   EXPECT_EQ(db.ExpireCarts(now), 2);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts"), 3);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM cart_lines WHERE token NOT IN (SELECT token FROM carts)"), 0);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 3);
   EXPECT_EQ(count(file, "SELECT COUNT(*) FROM orders"), 1);
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(8), now), "192.0.2.1"));
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(9), now), "192.0.2.1"));
@@ -119,8 +118,7 @@ TEST(HostingDatabase, CartsExpireAndOpenCartsPerAddressAreBounded) {
 
   // A day later the checked-out cart goes too; its order stays.
   EXPECT_EQ(db.ExpireCarts(now.addSecs(options.cartLifetimeSeconds + 1)), 5);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts"), 0);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM cart_lines"), 0);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 0);
   ASSERT_TRUE(db.Order(order));
   EXPECT_EQ(db.Order(order)->lines.size(), 2);
 }
@@ -139,16 +137,16 @@ TEST(HostingDatabase, OpenCartsAreCountedAgainWhenTheDatabaseIsOpenedAgain) {
   }
   // Opening deletes what expired meanwhile and counts the rest.
   THostDatabase db(file, options);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts"), 1);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 1);
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(3), now), "192.0.2.1"));
   EXPECT_FALSE(db.StoreCart(cartFor(m, token(4), now), "192.0.2.1"));
 }
 
-TEST(HostingDatabase, DatabaseMadeBeforeCartsExpiredIsCarriedOver) {
+TEST(HostingDatabase, CartsOfAnOlderDatabaseAreCarriedOver) {
   const QString file = MakeTempFolder("hostdb-old") + "/host.db";
   const QDateTime now = QDateTime::currentDateTime();
   {
-    // The carts table as it was: no client address, no expiry time.
+    // Carts and their lines as they were kept: two tables, no client address, no expiry time.
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
     const QByteArray sql =
@@ -157,21 +155,43 @@ TEST(HostingDatabase, DatabaseMadeBeforeCartsExpiredIsCarriedOver) {
         "INSERT INTO merchants VALUES (1001, 'alice', 'x', '2020-01-01T00:00:00');"
         "CREATE TABLE carts (token TEXT PRIMARY KEY, merchant_id INTEGER NOT NULL REFERENCES merchants(merchant_id),"
         " version TEXT NOT NULL, created TEXT NOT NULL, order_number INTEGER);"
+        "CREATE TABLE cart_lines (token TEXT NOT NULL REFERENCES carts(token), line INTEGER NOT NULL,"
+        " code TEXT NOT NULL, name TEXT NOT NULL, custom_fields TEXT NOT NULL, quantity INTEGER NOT NULL,"
+        " unit_price REAL NOT NULL, domestic_tax REAL NOT NULL, international_tax REAL NOT NULL,"
+        " delivery_local REAL NOT NULL, delivery_domestic REAL NOT NULL, delivery_international REAL NOT NULL,"
+        " weight REAL NOT NULL, PRIMARY KEY (token, line));"
         "INSERT INTO carts VALUES ('" + token(1).toLatin1() + "', 1001, 'v', '" +
         now.addSecs(-3600).toString(Qt::ISODate).toLatin1() + "', NULL);"
         "INSERT INTO carts VALUES ('" + token(2).toLatin1() + "', 1001, 'v', '" +
-        now.addDays(-3).toString(Qt::ISODate).toLatin1() + "', NULL);";
+        now.addDays(-3).toString(Qt::ISODate).toLatin1() + "', NULL);"
+        "INSERT INTO cart_lines VALUES ('" + token(1).toLatin1() + "', 0, 'T1', 'Tea', '<b>Size:</b>&nbsp;L', 2,"
+        " 10.5, 0.1, 0, 1, 2, 5, 0.25);"
+        "INSERT INTO cart_lines VALUES ('" + token(1).toLatin1() + "', 1, 'C1', 'Cup', '', 1, 4, 0.1, 0, 0, 0, 0, 1);"
+        "INSERT INTO cart_lines VALUES ('" + token(2).toLatin1() + "', 0, 'X', 'Old', '', 1, 1, 0, 0, 0, 0, 0, 0);";
     ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
   }
   THostDatabase db(file);
-  // The cart of an hour ago keeps its 23 hours; the one of three days ago is gone.
-  ASSERT_TRUE(db.LoadCart(token(1)));
-  EXPECT_EQ(db.LoadCart(token(1))->merchantId, 1001);
+  // The cart of an hour ago keeps its lines and its 23 hours; the one of three days ago is gone.
+  const auto cart = db.LoadCart(token(1));
+  ASSERT_TRUE(cart);
+  EXPECT_EQ(cart->merchantId, 1001);
+  ASSERT_EQ(cart->lines.size(), 2);
+  EXPECT_EQ(cart->lines[0].code, "T1");
+  EXPECT_EQ(cart->lines[0].customFields, "<b>Size:</b>&nbsp;L");
+  EXPECT_EQ(cart->lines[0].quantity, 2);
+  EXPECT_DOUBLE_EQ(cart->lines[0].unitPrice, 10.5);
+  EXPECT_DOUBLE_EQ(cart->lines[0].domesticTax, 0.1);
+  EXPECT_DOUBLE_EQ(cart->lines[0].delivery[2], 5);
+  EXPECT_DOUBLE_EQ(cart->lines[0].weight, 0.25);
+  EXPECT_EQ(cart->lines[1].name, "Cup");
   EXPECT_FALSE(db.LoadCart(token(2)));
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts"), 1);
-  const qint64 expires = count(file, "SELECT expires FROM carts");
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 1);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('carts', 'cart_lines')"), 0);
+  const qint64 expires = count(file, "SELECT expires FROM checkouts");
   EXPECT_NEAR(double(expires), double(now.toSecsSinceEpoch() + 23 * 3600), 5.0);
+  // It can still be checked out.
+  EXPECT_GT(db.PlaceOrder(token(1), orderFor(*cart)), 0);
   EXPECT_TRUE(db.StoreCart(cartFor(1001, token(3), now), "192.0.2.1"));
 }
 
@@ -221,10 +241,12 @@ TEST(HostingDatabase, WritesFromManyThreadsShareCommitsAndKeepTheirOwnErrors) {
     for (qint64 x : n) all.insert(x);
   EXPECT_EQ(all.size(), kThreads * kEach);
   EXPECT_EQ(count(file, "SELECT COUNT(*) FROM orders"), kThreads * kEach + 1);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM carts WHERE order_number IS NULL"), 0);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts WHERE order_number IS NULL"), 0);
+  // Each thread's carts have 1, 2, 3, 1, 2, 3 ... lines; the shared cart's order has the lines of the cart
+  // its thread passed.
   EXPECT_EQ(count(file, "SELECT COUNT(*) FROM order_lines"),
-            qint64(kThreads) * (kEach / 3 * 6 + (kEach % 3 > 0 ? 1 : 0) + (kEach % 3 > 1 ? 2 : 0)) +
-                count(file, "SELECT COUNT(*) FROM order_lines o JOIN carts c ON c.order_number = o.order_number "
+            qint64(kThreads) * (kEach / 3) * 6 +
+                count(file, "SELECT COUNT(*) FROM order_lines o JOIN checkouts c ON c.order_number = o.order_number "
                             "WHERE c.token = '" + token(999999).toLatin1() + "'"));
   // Readers on their own connections see every committed order.
   qint64 waiting = 0;

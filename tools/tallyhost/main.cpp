@@ -167,7 +167,7 @@ int main(int argc, char **argv) {
   const QCommandLineOption cartsOption(
       "open-carts-per-address",
       "Checkouts not yet completed that one client address may hold (default 1000; 0: no bound).", "N");
-  const QCommandLineOption threadsOption("threads", "Threads serving requests (default 8).", "N");
+  const QCommandLineOption threadsOption("threads", "Threads serving requests (default 16).", "N");
   const QCommandLineOption addOption("add-merchant", "Create a merchant login USER (password from standard input).",
                                      "USER");
   const QCommandLineOption listOption("list-orders", "Print the orders of a merchant.", "MERCHANTID");

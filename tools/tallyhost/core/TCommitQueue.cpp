@@ -5,47 +5,61 @@ namespace kelvo::hosting {
 TCommitQueue::TCommitQueue(std::unique_ptr<TSqlConnection> connection, TWork maintenance,
                            std::chrono::milliseconds interval, std::function<void(TSqlConnection &)> commitFailed)
     : connection_(std::move(connection)), maintenance_(std::move(maintenance)), interval_(interval),
-      commitFailed_(std::move(commitFailed)), lastMaintenance_(std::chrono::steady_clock::now()),
-      writer_([this] { loop(); }) {}
+      commitFailed_(std::move(commitFailed)) {
+  if (maintenance_) maintenanceThread_ = std::thread([this] { maintenanceLoop(); });
+}
 
 TCommitQueue::~TCommitQueue() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_one();
-  writer_.join();
+  stopWake_.notify_all();
+  if (maintenanceThread_.joinable()) maintenanceThread_.join();
 }
 
 void TCommitQueue::Run(const TWork &work) {
   TJob job;
   job.work = &work;
+  bool leader = false;
   {
     std::lock_guard lock(mutex_);
-    if (stopping_) throw THostError(QString("The database is closing."));
     waiting_.push_back(&job);
+    if (!leading_) leading_ = leader = true;
   }
-  wake_.notify_one();
-  job.done.acquire();
+  if (!leader) {
+    job.done.acquire();
+    // Woken either with the job done, or to lead the group the job waits in.
+    if (job.lead) leader = true;
+  }
+  if (leader) lead();
   if (job.error) std::rethrow_exception(job.error);
 }
 
-void TCommitQueue::loop() {
+void TCommitQueue::lead() {
   std::deque<TJob *> group;
-  for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      const auto due = lastMaintenance_ + interval_;
-      wake_.wait_until(lock, due, [this] { return stopping_ || !waiting_.empty(); });
-      if (waiting_.empty() && stopping_) return;
-      while (!waiting_.empty() && group.size() < kMaxGroup) {
-        group.push_back(waiting_.front());
-        waiting_.pop_front();
-      }
+  {
+    std::lock_guard lock(mutex_);
+    while (!waiting_.empty() && group.size() < kMaxGroup) {
+      group.push_back(waiting_.front());
+      waiting_.pop_front();
     }
-    if (!group.empty()) runGroup(group);
-    if (maintenance_ && std::chrono::steady_clock::now() >= lastMaintenance_ + interval_) runMaintenance();
   }
+  runGroup(group);
+  // Hand the lead to the first caller still waiting, so that no caller commits for others for long.
+  TJob *next = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (waiting_.empty()) {
+      leading_ = false;
+    } else {
+      next = waiting_.front();
+      next->lead = true;
+    }
+  }
+  // This caller's own job was in the group it committed; the others learn their outcome now.
+  for (TJob *job : group) job->done.release();
+  if (next) next->done.release();
 }
 
 void TCommitQueue::runGroup(std::deque<TJob *> &group) {
@@ -69,34 +83,28 @@ void TCommitQueue::runGroup(std::deque<TJob *> &group) {
   } catch (...) {
     groupError = std::current_exception();
   }
-  if (groupError) {
-    for (TJob *job : group)
-      if (!job->error) job->error = groupError;
-    if (commitFailed_) {
-      try {
-        commitFailed_(*connection_);
-      } catch (...) {
-      }
+  if (!groupError) return;
+  for (TJob *job : group)
+    if (!job->error) job->error = groupError;
+  if (commitFailed_) {
+    try {
+      commitFailed_(*connection_);
+    } catch (...) {
     }
   }
-  for (TJob *job : group) job->done.release();
-  group.clear();
 }
 
-void TCommitQueue::runMaintenance() {
-  lastMaintenance_ = std::chrono::steady_clock::now();
-  try {
-    TSqlTransaction transaction(*connection_, true);
-    maintenance_(*connection_);
-    transaction.Commit();
-  } catch (...) {
-    // Maintenance is tried again at its next turn; the writes waiting meanwhile are not held up by it.
-    if (commitFailed_) {
-      try {
-        commitFailed_(*connection_);
-      } catch (...) {
-      }
+void TCommitQueue::maintenanceLoop() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (stopWake_.wait_for(lock, interval_, [this] { return stopping_; })) return;
+    lock.unlock();
+    try {
+      Run(maintenance_);
+    } catch (...) {
+      // Tried again at its next turn.
     }
+    lock.lock();
   }
 }
 

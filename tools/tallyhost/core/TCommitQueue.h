@@ -1,9 +1,12 @@
 #pragma once
-// Group commit: the hosting server's writes run on one writer thread with its own connection. The writer
-// takes every write waiting at that moment into one transaction, each in a savepoint of its own, and
-// commits them together; a caller gets its answer only after the commit that holds its write, so an answer
-// never promises data that a crash could still take away. A write that throws undoes its own changes only
-// and its caller gets the error; when the commit itself fails, every caller of that group gets the error.
+// Group commit: the hosting server's writes share one connection and are committed in groups. A caller that
+// finds no commit under way leads: it takes every write waiting at that moment, its own among them, into one
+// transaction (each write in a savepoint of its own) and commits them together; the callers that arrive
+// meanwhile wait, and the first of them leads the next group. So an unhurried server commits each write at
+// once on its caller's thread, and a busy one commits many writes per commit. A caller gets its answer only
+// after the commit that holds its write, so an answer never promises data that a crash could still take
+// away. A write that throws undoes its own changes only and its caller gets the error; when the commit
+// itself fails, every caller of that group gets the error.
 #include "TSqlConnection.h"
 
 #include <chrono>
@@ -23,16 +26,15 @@ class TCommitQueue {
 public:
   using TWork = std::function<void(TSqlConnection &)>;
 
-  // `maintenance` runs on the writer thread between groups, at most every `interval`, in a transaction of
-  // its own. `committedGroupFailed` runs on the writer thread after a failed commit (to reload what the
-  // writer keeps in memory about the database).
+  // `maintenance` runs every `interval` as a write of its own. `commitFailed` runs after a failed commit,
+  // still holding the connection (to reload what the callers keep in memory about the database).
   TCommitQueue(std::unique_ptr<TSqlConnection> connection, TWork maintenance, std::chrono::milliseconds interval,
                std::function<void(TSqlConnection &)> commitFailed);
   ~TCommitQueue();
   TCommitQueue(const TCommitQueue &) = delete;
   TCommitQueue &operator=(const TCommitQueue &) = delete;
 
-  // Runs `work` on the writer's connection inside a shared transaction and returns once it is committed.
+  // Runs `work` on the shared connection inside a shared transaction and returns once it is committed.
   // Rethrows what `work` threw.
   void Run(const TWork &work);
 
@@ -49,23 +51,25 @@ private:
   struct TJob {
     const TWork *work = nullptr;
     std::exception_ptr error;
+    bool lead = false; // set when the job's caller is to lead the next group
     std::binary_semaphore done{0};
   };
-  void loop();
+  // Commits groups while this caller leads; hands the lead on when others wait.
+  void lead();
   void runGroup(std::deque<TJob *> &group);
-  void runMaintenance();
+  void maintenanceLoop();
 
   std::unique_ptr<TSqlConnection> connection_;
   TWork maintenance_;
   std::chrono::milliseconds interval_;
   std::function<void(TSqlConnection &)> commitFailed_;
-  std::chrono::steady_clock::time_point lastMaintenance_;
 
   std::mutex mutex_;
-  std::condition_variable wake_;
   std::deque<TJob *> waiting_;
+  bool leading_ = false; // a caller is committing a group
   bool stopping_ = false;
-  std::thread writer_;
+  std::condition_variable stopWake_;
+  std::thread maintenanceThread_;
 };
 
 } // namespace kelvo::hosting

@@ -1,7 +1,11 @@
 #include "THostDatabase.h"
 
+#include "TCheckpointer.h"
 #include "TCommitQueue.h"
 #include "TSqlConnection.h"
+
+#include <QDataStream>
+#include <QIODevice>
 
 namespace kelvo::hosting {
 namespace {
@@ -21,25 +25,17 @@ CREATE TABLE IF NOT EXISTS settings (
   value       TEXT NOT NULL,
   PRIMARY KEY (merchant_id, script, seq)
 );
-CREATE TABLE IF NOT EXISTS carts (
+CREATE TABLE IF NOT EXISTS checkouts (
   token        TEXT PRIMARY KEY,
   merchant_id  INTEGER NOT NULL REFERENCES merchants(merchant_id),
   version      TEXT NOT NULL,
   created      TEXT NOT NULL,
+  client       TEXT NOT NULL,
+  expires      INTEGER NOT NULL,
   order_number INTEGER,
-  client       TEXT NOT NULL DEFAULT '',
-  expires      INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS cart_lines (
-  token TEXT NOT NULL REFERENCES carts(token),
-  line INTEGER NOT NULL,
-  code TEXT NOT NULL, name TEXT NOT NULL, custom_fields TEXT NOT NULL,
-  quantity INTEGER NOT NULL, unit_price REAL NOT NULL,
-  domestic_tax REAL NOT NULL, international_tax REAL NOT NULL,
-  delivery_local REAL NOT NULL, delivery_domestic REAL NOT NULL, delivery_international REAL NOT NULL,
-  weight REAL NOT NULL,
-  PRIMARY KEY (token, line)
-);
+  lines        BLOB NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS checkouts_expiry ON checkouts (expires);
 CREATE TABLE IF NOT EXISTS orders (
   order_number INTEGER PRIMARY KEY AUTOINCREMENT,
   merchant_id  INTEGER NOT NULL REFERENCES merchants(merchant_id),
@@ -66,16 +62,14 @@ CREATE TABLE IF NOT EXISTS order_payment (
 );
 )SQL";
 
-// Databases made before carts expired lack the client address and the expiry time.
-constexpr const char *kCartColumns = "SELECT 1 FROM pragma_table_info('carts') WHERE name = 'expires'";
-constexpr const char *kAddCartColumns = R"SQL(
-ALTER TABLE carts ADD COLUMN client TEXT NOT NULL DEFAULT '';
-ALTER TABLE carts ADD COLUMN expires INTEGER NOT NULL DEFAULT 0;
-UPDATE carts SET expires = CAST(strftime('%s', created, 'utc') AS INTEGER) + 86400;
-)SQL";
-constexpr const char *kCartIndexes = R"SQL(
-CREATE INDEX IF NOT EXISTS carts_expiry ON carts (expires);
-)SQL";
+// A cart and its lines are one row: a checkout post writes one row, and the few pages it touches are shared
+// by the carts committed together. Databases made before kept carts and their lines in two tables.
+constexpr const char *kOldCarts = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'carts'";
+constexpr const char *kOldCartRows = "SELECT token, merchant_id, version, created, order_number FROM carts";
+constexpr const char *kOldCartLines =
+    "SELECT code, name, custom_fields, quantity, unit_price, domestic_tax, international_tax, delivery_local, "
+    "delivery_domestic, delivery_international, weight FROM cart_lines WHERE token = ? ORDER BY line";
+constexpr const char *kDropOldCarts = "DROP TABLE IF EXISTS cart_lines; DROP TABLE carts;";
 
 constexpr const char *kFindUser = "SELECT 1 FROM merchants WHERE user_name = ?";
 constexpr const char *kNextMerchantId = "SELECT COALESCE(MAX(merchant_id), 1000) + 1 FROM merchants";
@@ -90,23 +84,16 @@ constexpr const char *kSettings = "SELECT name, value FROM settings WHERE mercha
 constexpr const char *kAllSettings =
     "SELECT script, name, value FROM settings WHERE merchant_id = ? ORDER BY script, seq";
 constexpr const char *kInsertCart =
-    "INSERT INTO carts (token, merchant_id, version, created, client, expires) VALUES (?, ?, ?, ?, ?, ?)";
-constexpr const char *kInsertCartLine =
-    "INSERT INTO cart_lines (token, line, code, name, custom_fields, quantity, unit_price, domestic_tax, "
-    "international_tax, delivery_local, delivery_domestic, delivery_international, weight) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "INSERT INTO checkouts (token, merchant_id, version, created, client, expires, lines) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)";
 constexpr const char *kLoadCart =
-    "SELECT merchant_id, version, created, order_number FROM carts WHERE token = ? AND expires > ?";
-constexpr const char *kLoadCartLines =
-    "SELECT code, name, custom_fields, quantity, unit_price, domestic_tax, international_tax, delivery_local, "
-    "delivery_domestic, delivery_international, weight FROM cart_lines WHERE token = ? ORDER BY line";
+    "SELECT merchant_id, version, created, order_number, lines FROM checkouts WHERE token = ? AND expires > ?";
 constexpr const char *kExpiredCarts =
-    "SELECT token, client, order_number IS NULL FROM carts WHERE expires <= ? ORDER BY expires LIMIT ?";
-constexpr const char *kDeleteCartLines = "DELETE FROM cart_lines WHERE token = ?";
-constexpr const char *kDeleteCart = "DELETE FROM carts WHERE token = ?";
+    "SELECT token, client, order_number IS NULL FROM checkouts WHERE expires <= ? ORDER BY expires LIMIT ?";
+constexpr const char *kDeleteCart = "DELETE FROM checkouts WHERE token = ?";
 constexpr const char *kCountOpenCarts =
-    "SELECT client, COUNT(*) FROM carts WHERE order_number IS NULL GROUP BY client";
-constexpr const char *kCartForOrder = "SELECT order_number, client FROM carts WHERE token = ?";
+    "SELECT client, COUNT(*) FROM checkouts WHERE order_number IS NULL GROUP BY client";
+constexpr const char *kCartForOrder = "SELECT order_number, client FROM checkouts WHERE token = ?";
 constexpr const char *kInsertOrder =
     "INSERT INTO orders (merchant_id, placed, geography, customer_name, customer_email, phone, fax, address1, "
     "address2, city, state_province, post_code, country, instructions, sub_total, freight, promotion, tax, total) "
@@ -115,7 +102,7 @@ constexpr const char *kInsertOrderLine =
     "INSERT INTO order_lines (order_number, line, quantity, product_name, product_code, unit_price, tax_rate, "
     "custom_fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char *kInsertPayment = "INSERT INTO order_payment (order_number, seq, title, value) VALUES (?, ?, ?, ?)";
-constexpr const char *kTieCart = "UPDATE carts SET order_number = ? WHERE token = ?";
+constexpr const char *kTieCart = "UPDATE checkouts SET order_number = ? WHERE token = ?";
 constexpr const char *kOrderLines =
     "SELECT quantity, product_name, product_code, unit_price, tax_rate, custom_fields FROM order_lines "
     "WHERE order_number = ? ORDER BY line";
@@ -171,6 +158,79 @@ void loadOrderDetails(TSqlConnection &c, TOrder &o) {
   while (p.Step()) o.payment.append(TPaymentDetail{p.Text(0), p.Text(1)});
 }
 
+// The lines of a cart as the value of its row.
+constexpr quint8 kLinesFormat = 1;
+
+QByteArray packLines(const QList<TCartLine> &lines) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << kLinesFormat << quint32(lines.size());
+  for (const TCartLine &l : lines)
+    out << l.code << l.name << l.customFields << l.quantity << l.unitPrice << l.domesticTax << l.internationalTax
+        << l.delivery[0] << l.delivery[1] << l.delivery[2] << l.weight;
+  return bytes;
+}
+
+QList<TCartLine> unpackLines(const QByteArray &bytes) {
+  QDataStream in(bytes);
+  in.setVersion(QDataStream::Qt_6_0);
+  quint8 format = 0;
+  quint32 count = 0;
+  in >> format >> count;
+  if (format != kLinesFormat) throw THostError(QString("A stored shopping cart could not be read."));
+  QList<TCartLine> lines;
+  for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    TCartLine l;
+    in >> l.code >> l.name >> l.customFields >> l.quantity >> l.unitPrice >> l.domesticTax >> l.internationalTax >>
+        l.delivery[0] >> l.delivery[1] >> l.delivery[2] >> l.weight;
+    lines.append(l);
+  }
+  if (in.status() != QDataStream::Ok) throw THostError(QString("A stored shopping cart could not be read."));
+  return lines;
+}
+
+// Carts of a database made before (two tables, no client address or expiry) moved into the one table.
+void carryOverOldCarts(TSqlConnection &c, qint64 lifetimeSeconds) {
+  if (!TQuery(c, kOldCarts).Step()) return;
+  TSqlTransaction t(c, true);
+  {
+    TQuery rows(c, kOldCartRows);
+    while (rows.Step()) {
+      const QString token = rows.Text(0);
+      QList<TCartLine> lines;
+      {
+        TQuery l(c, kOldCartLines);
+        l.Bind({token});
+        while (l.Step()) {
+          TCartLine line;
+          line.code = l.Text(0);
+          line.name = l.Text(1);
+          line.customFields = l.Text(2);
+          line.quantity = l.Int(3);
+          line.unitPrice = l.Real(4);
+          line.domesticTax = l.Real(5);
+          line.internationalTax = l.Real(6);
+          line.delivery[0] = l.Real(7);
+          line.delivery[1] = l.Real(8);
+          line.delivery[2] = l.Real(9);
+          line.weight = l.Real(10);
+          lines.append(line);
+        }
+      }
+      // Their times were written in local time without an offset.
+      const QDateTime created = QDateTime::fromString(rows.Text(3), Qt::ISODate);
+      const qint64 expires = created.isValid() ? created.toSecsSinceEpoch() + lifetimeSeconds : 0;
+      TQuery(c, kInsertCart)
+          .Bind({token, rows.Int(1), rows.Text(2), rows.Text(3), QString(), expires, packLines(lines)})
+          .Run();
+      if (!rows.IsNull(4)) TQuery(c, kTieCart).Bind({rows.Int(4), token}).Run();
+    }
+  }
+  c.Exec(kDropOldCarts);
+  t.Commit();
+}
+
 // Carts expired per transaction of the writer, so that waiting writes are not held up long.
 constexpr int kExpiryChunk = 2000;
 
@@ -196,16 +256,7 @@ THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions
   writer->Exec("PRAGMA synchronous=NORMAL");
   writer->Exec("PRAGMA foreign_keys=ON");
   writer->Exec(kSchema);
-  {
-    TQuery has(*writer, kCartColumns);
-    const bool current = has.Step();
-    if (!current) {
-      TSqlTransaction t(*writer, true);
-      writer->Exec(kAddCartColumns);
-      t.Commit();
-    }
-  }
-  writer->Exec(kCartIndexes);
+  carryOverOldCarts(*writer, options_.cartLifetimeSeconds);
   {
     TSqlTransaction t(*writer, true);
     while (expireCarts(*writer, QDateTime::currentSecsSinceEpoch(), kExpiryChunk) == kExpiryChunk) {
@@ -213,6 +264,7 @@ THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions
     t.Commit();
   }
   countOpenCarts(*writer);
+  checkpointer_ = std::make_unique<TCheckpointer>(fileName, *writer);
   writer_ = std::make_unique<TCommitQueue>(
       std::move(writer),
       [this](TSqlConnection &c) { expireCarts(c, QDateTime::currentSecsSinceEpoch(), kExpiryChunk); },
@@ -275,6 +327,7 @@ void THostDatabase::ReplaceSettings(qint64 merchantId, const QString &script,
     qint64 seq = 0;
     for (const auto &f : fields) TQuery(c, kInsertSetting).Bind({merchantId, script, seq++, f.first, f.second}).Run();
   });
+  ++settingsGeneration_;
 }
 
 QList<QPair<QString, QString>> THostDatabase::Settings(qint64 merchantId, const QString &script) {
@@ -296,19 +349,14 @@ QList<TStoredSetting> THostDatabase::AllSettings(qint64 merchantId) {
 }
 
 bool THostDatabase::StoreCart(const TCart &cart, const QString &client) {
+  const QByteArray lines = packLines(cart.lines);
   return writer_->Call<bool>([&](TSqlConnection &c) {
     const int limit = options_.maxOpenCartsPerClient;
     if (limit > 0 && openCarts_.value(client) >= limit) return false;
     const qint64 expires = cart.created.toSecsSinceEpoch() + options_.cartLifetimeSeconds;
     TQuery(c, kInsertCart)
-        .Bind({cart.token, cart.merchantId, cart.version, cart.created.toString(Qt::ISODate), client, expires})
+        .Bind({cart.token, cart.merchantId, cart.version, cart.created.toString(Qt::ISODate), client, expires, lines})
         .Run();
-    qint64 n = 0;
-    for (const TCartLine &l : cart.lines)
-      TQuery(c, kInsertCartLine)
-          .Bind({cart.token, n++, l.code, l.name, l.customFields, l.quantity, l.unitPrice, l.domesticTax,
-                 l.internationalTax, l.delivery[0], l.delivery[1], l.delivery[2], l.weight})
-          .Run();
     ++openCarts_[client];
     return true;
   });
@@ -316,34 +364,15 @@ bool THostDatabase::StoreCart(const TCart &cart, const QString &client) {
 
 std::optional<TCart> THostDatabase::LoadCart(const QString &token) {
   TReadLease c(*this);
-  TSqlTransaction view(*c, false);
+  TQuery s(*c, kLoadCart);
+  if (!s.Bind({token, QDateTime::currentSecsSinceEpoch()}).Step()) return std::nullopt;
   TCart cart;
-  {
-    TQuery s(*c, kLoadCart);
-    if (!s.Bind({token, QDateTime::currentSecsSinceEpoch()}).Step()) return std::nullopt;
-    cart.token = token;
-    cart.merchantId = s.Int(0);
-    cart.version = s.Text(1);
-    cart.created = QDateTime::fromString(s.Text(2), Qt::ISODate);
-    if (!s.IsNull(3)) cart.orderNumber = s.Int(3);
-  }
-  TQuery l(*c, kLoadCartLines);
-  l.Bind({token});
-  while (l.Step()) {
-    TCartLine line;
-    line.code = l.Text(0);
-    line.name = l.Text(1);
-    line.customFields = l.Text(2);
-    line.quantity = l.Int(3);
-    line.unitPrice = l.Real(4);
-    line.domesticTax = l.Real(5);
-    line.internationalTax = l.Real(6);
-    line.delivery[0] = l.Real(7);
-    line.delivery[1] = l.Real(8);
-    line.delivery[2] = l.Real(9);
-    line.weight = l.Real(10);
-    cart.lines.append(line);
-  }
+  cart.token = token;
+  cart.merchantId = s.Int(0);
+  cart.version = s.Text(1);
+  cart.created = QDateTime::fromString(s.Text(2), Qt::ISODate);
+  if (!s.IsNull(3)) cart.orderNumber = s.Int(3);
+  cart.lines = unpackLines(s.Blob(4));
   return cart;
 }
 
@@ -369,10 +398,7 @@ qint64 THostDatabase::expireCarts(TSqlConnection &c, qint64 nowSeconds, int limi
     s.Bind({nowSeconds, qint64(limit)});
     while (s.Step()) expired.append(TExpired{s.Text(0), s.Text(1), s.Int(2) != 0});
   }
-  for (const TExpired &e : expired) {
-    TQuery(c, kDeleteCartLines).Bind({e.token}).Run();
-    TQuery(c, kDeleteCart).Bind({e.token}).Run();
-  }
+  for (const TExpired &e : expired) TQuery(c, kDeleteCart).Bind({e.token}).Run();
   for (const TExpired &e : expired) {
     if (!e.open) continue;
     const auto it = openCarts_.find(e.client);

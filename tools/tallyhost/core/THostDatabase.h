@@ -3,15 +3,17 @@
 // received, carts handed to the checkout, and orders. Every value is bound as a parameter.
 //
 // Many request threads use it at once. Reads run on a connection of their own taken from a pool (WAL lets
-// them read while the writer writes); writes go to one writer thread that commits the writes waiting at
-// the same moment together (TCommitQueue). Every statement is prepared once per connection and kept.
-// A call returns after its write is committed. The writer also deletes carts whose time has run out.
+// them read while a write is under way); writes share one connection and the writes waiting at the same
+// moment are committed together (TCommitQueue). Every statement is prepared once per connection and kept.
+// A call returns after its write is committed. The writer also deletes carts whose time has run out; a
+// checkpointer thread copies the write-ahead log into the database file beside it (TCheckpointer).
 #include "THostTypes.h"
 
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,7 @@
 
 namespace kelvo::hosting {
 
+class TCheckpointer;
 class TCommitQueue;
 class TSqlConnection;
 
@@ -56,10 +59,12 @@ public:
   bool MerchantExists(qint64 merchantId);
 
   // The fields one upload script received last time, in the order they were sent.
+  // SettingsGeneration() changes each time a ReplaceSettings() is committed.
   void ReplaceSettings(qint64 merchantId, const QString &script, const QList<QPair<QString, QString>> &fields);
   QList<QPair<QString, QString>> Settings(qint64 merchantId, const QString &script);
   // Every upload a merchant sent, script by script (by name), each in the order its fields were sent.
   QList<TStoredSetting> AllSettings(qint64 merchantId);
+  quint64 SettingsGeneration() const { return settingsGeneration_.load(); }
 
   // Stores a cart handed to the checkout from the client address `client`; its time runs from
   // `cart.created`. False (nothing stored) when that address already holds the most carts not yet checked
@@ -85,7 +90,7 @@ private:
   class TReadLease;
   std::unique_ptr<TSqlConnection> takeReader();
   void returnReader(std::unique_ptr<TSqlConnection> connection);
-  // Writer thread only.
+  // Inside writes only.
   qint64 expireCarts(TSqlConnection &c, qint64 nowSeconds, int limit);
   void countOpenCarts(TSqlConnection &c);
 
@@ -93,8 +98,10 @@ private:
   THostDatabaseOptions options_;
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<TSqlConnection>> readers_;
-  // Carts not yet checked out per client address; kept by the writer thread only.
+  // Carts not yet checked out per client address; changed inside writes only (one group at a time).
   QHash<QString, int> openCarts_;
+  std::atomic<quint64> settingsGeneration_{0};
+  std::unique_ptr<TCheckpointer> checkpointer_;
   std::unique_ptr<TCommitQueue> writer_;
 };
 

@@ -17,6 +17,7 @@ namespace kelvo::hosting {
 namespace {
 
 constexpr int kMaxVerifiedLogins = 1000;
+constexpr qsizetype kMaxKeptSettings = 10000;
 
 QByteArray randomBytes(int n) {
   QByteArray b(n, '\0');
@@ -110,7 +111,7 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
   if (!address || !post) return refused("The order form could not be read.");
   QString mid = address->Value("MerchantID").trimmed();
   if (mid.isEmpty()) mid = post->Value("MerchantID").trimmed();
-  if (!IsDigitsOnly(mid) || !db_.MerchantExists(mid.toLongLong()))
+  if (!IsDigitsOnly(mid) || !merchantExists(mid.toLongLong()))
     return refused("This store is not known to the server.");
   TCart cart;
   try {
@@ -121,13 +122,12 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
   if (cart.lines.isEmpty())
     return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart."));
   cart.token = QString::fromLatin1(randomBytes(16).toHex());
-  cart.created = QDateTime::currentDateTime();
+  cart.created = QDateTime::currentDateTimeUtc();
   if (!db_.StoreCart(cart, client))
     return html(429, MessagePage("Too many open checkouts",
                                  "Too many checkouts from your address are still open. Please complete one of "
                                  "them, or try again tomorrow."));
-  const TMerchantSettings settings = TMerchantSettings::Load(db_, cart.merchantId);
-  return html(200, CheckoutPage(cart, settings, TFormFields(), {}));
+  return html(200, CheckoutPage(cart, *merchantSettings(cart.merchantId), TFormFields(), {}));
 }
 
 THostReply THostServer::placeOrder(const QByteArray &body) {
@@ -138,7 +138,8 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   const auto cart = token.size() == 32 ? db_.LoadCart(token) : std::nullopt;
   if (!cart)
     return refused("This checkout has expired. Please go back to the shop and check out again.");
-  const TMerchantSettings settings = TMerchantSettings::Load(db_, cart->merchantId);
+  const auto kept = merchantSettings(cart->merchantId);
+  const TMerchantSettings &settings = *kept;
   if (cart->orderNumber) {
     auto placed = db_.Order(*cart->orderNumber);
     if (placed) return html(200, OrderPlacedPage(*placed, settings));
@@ -152,6 +153,30 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
     return refused(e.Text());
   }
   return html(200, OrderPlacedPage(order, settings));
+}
+
+bool THostServer::merchantExists(qint64 merchantId) {
+  {
+    // Merchants are never removed: one whose settings are kept exists.
+    std::lock_guard lock(settingsMutex_);
+    if (settings_.contains(merchantId)) return true;
+  }
+  return db_.MerchantExists(merchantId);
+}
+
+std::shared_ptr<const TMerchantSettings> THostServer::merchantSettings(qint64 merchantId) {
+  const quint64 generation = db_.SettingsGeneration();
+  {
+    std::lock_guard lock(settingsMutex_);
+    const auto it = settings_.constFind(merchantId);
+    if (it != settings_.constEnd() && it->generation == generation) return it->settings;
+  }
+  // Read after taking the generation: an upload committed meanwhile leaves this copy marked as older.
+  auto loaded = std::make_shared<const TMerchantSettings>(TMerchantSettings::Load(db_, merchantId));
+  std::lock_guard lock(settingsMutex_);
+  if (settings_.size() >= kMaxKeptSettings) settings_.clear();
+  settings_.insert(merchantId, TKeptSettings{generation, loaded});
+  return loaded;
 }
 
 THostReply THostServer::siteFile(const QByteArray &method, const QByteArray &path) {

@@ -3,6 +3,7 @@
 // the order download and confirmation of TallyCustMngmt, over HTTP or HTTPS (THttpListener), and, when
 // given a site folder, serves the generated site beside the checkout on the same origin.
 #include "TFormFields.h"
+#include "TMerchantSettings.h"
 #include "THostDatabase.h"
 #include "THostExchange.h"
 #include "THttpListener.h"
@@ -49,6 +50,9 @@ private:
   THostReply confirmSingleOrder(const QByteArray &body, int codePage);
 
   THostReply siteFile(const QByteArray &method, const QByteArray &path);
+  bool merchantExists(qint64 merchantId);
+  // The settings of a merchant as the checkout uses them, kept between requests until an upload changes them.
+  std::shared_ptr<const TMerchantSettings> merchantSettings(qint64 merchantId);
 
   THostDatabase &db_;
   std::optional<TSiteFolder> site_;
@@ -58,6 +62,12 @@ private:
   std::mutex cacheMutex_;
   QHash<QString, QByteArray> verified_;
   QByteArray cacheKey_;
+  struct TKeptSettings {
+    quint64 generation = 0;
+    std::shared_ptr<const TMerchantSettings> settings;
+  };
+  std::mutex settingsMutex_;
+  QHash<qint64, TKeptSettings> settings_;
 };
 
 } // namespace kelvo::hosting

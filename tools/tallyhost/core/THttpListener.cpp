@@ -7,7 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <optional>
@@ -23,14 +23,26 @@ namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
+// One event loop per thread: a connection lives on one loop for its whole life, so its steps never hop
+// between threads; the acceptor hands new connections to the loops in turn.
 struct THttpListenerState {
+  explicit THttpListenerState(int threads) : loops(makeLoops(threads)) {
+    for (auto &loop : loops) work.emplace_back(asio::make_work_guard(*loop));
+  }
+  static std::vector<std::unique_ptr<asio::io_context>> makeLoops(int threads) {
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    for (int i = 0; i < std::max(1, threads); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+    return loops;
+  }
   THttpListener::THandler handler;
   THttpLimits limits;
   std::atomic<int> connections{0};
   std::optional<ssl::context> tls;
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  asio::steady_timer acceptRetry{io};
+  std::vector<std::unique_ptr<asio::io_context>> loops;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
+  tcp::acceptor acceptor{*loops.front()};
+  asio::steady_timer acceptRetry{*loops.front()};
+  std::size_t nextLoop = 0;
 
   void accept();
 };
@@ -43,7 +55,7 @@ constexpr std::size_t kLingerBytes = 4 * 1024 * 1024;
 const char *kTextType = "text/plain; charset=utf-8";
 
 // One connection: reads a request whole, hands it to the handler, writes the reply, and again while the
-// client keeps the connection. Every step runs on the connection's strand.
+// client keeps the connection. Every step runs on the connection's loop.
 template <class Stream> class TSession : public std::enable_shared_from_this<TSession<Stream>> {
 public:
   template <class... Args>
@@ -275,7 +287,8 @@ private:
 } // namespace
 
 void THttpListenerState::accept() {
-  acceptor.async_accept(asio::make_strand(io), [this](error_code ec, tcp::socket socket) {
+  asio::io_context &loop = *loops[nextLoop++ % loops.size()];
+  acceptor.async_accept(loop, [this](error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (ec) {
       // Out of file descriptors and the like: try again shortly instead of spinning.
@@ -298,7 +311,8 @@ void THttpListenerState::accept() {
   });
 }
 
-THttpListener::THttpListener(THandler handler, const THttpLimits &limits) : d_(std::make_unique<THttpListenerState>()) {
+THttpListener::THttpListener(THandler handler, const THttpLimits &limits)
+    : d_(std::make_unique<THttpListenerState>(limits.threads)) {
   d_->handler = std::move(handler);
   d_->limits = limits;
 }
@@ -321,7 +335,7 @@ int THttpListener::Bind(const QString &host, int port, const QString &certFile, 
     }
   }
   error_code ec;
-  tcp::resolver resolver(d_->io);
+  tcp::resolver resolver(*d_->loops.front());
   const auto endpoints = resolver.resolve(host.toStdString(), std::to_string(port),
                                           tcp::resolver::passive | tcp::resolver::numeric_service, ec);
   if (ec || endpoints.empty())
@@ -348,12 +362,14 @@ void THttpListener::Run() {
   if (!d_->acceptor.is_open()) return;
   d_->accept();
   std::vector<std::thread> threads;
-  for (int i = 1; i < std::max(1, d_->limits.threads); ++i) threads.emplace_back([this] { d_->io.run(); });
-  d_->io.run();
+  for (std::size_t i = 1; i < d_->loops.size(); ++i) threads.emplace_back([this, i] { d_->loops[i]->run(); });
+  d_->loops.front()->run();
   for (std::thread &t : threads) t.join();
 }
 
-void THttpListener::Stop() { d_->io.stop(); }
+void THttpListener::Stop() {
+  for (auto &loop : d_->loops) loop->stop();
+}
 
 bool THttpListener::Secure() const { return d_->tls.has_value(); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The HTTP and HTTPS front of the hosting server (Boost.Beast over Boost.Asio). An event loop run by a few
-// threads reads every request whole before it is handed on, so a slow or stalled client holds only its own
-// connection, never a thread, and never gets a half-read request processed:
+// The HTTP and HTTPS front of the hosting server (Boost.Beast over Boost.Asio). A few threads, each with an
+// event loop of its own, read every request whole before it is handed on, so a slow or stalled client holds
+// only its own connection, never a thread, and never gets a half-read request processed:
 // - a request (headers and body) must arrive whole within `requestTimeout` of the connection being ready
 //   for it (accepted, or its previous reply sent); otherwise the connection gets 400 and is closed;
 // - a body that ends before its Content-Length (the client closed or stalled) gets 400 and is never handed
@@ -9,8 +9,8 @@
 // - "Expect: 100-continue" is answered, so programs sending larger forms do not wait;
 // - the listening socket has a long backlog and is never shared: a second server on a port in use is
 //   refused with "address in use".
-// The handler runs on one of the loop's threads and may block (on the database); the loop's other threads
-// go on reading and writing meanwhile.
+// The handler runs on the thread of the connection's loop and may block (on the database); the other loops go
+// on reading and writing meanwhile.
 #include "THostExchange.h"
 
 #include <QString>
@@ -29,8 +29,8 @@ struct THttpLimits {
   int backlog = 4096;
   // Open connections; further ones are closed at once until some end.
   int maxConnections = 8192;
-  // Threads running the loop (and the handler).
-  int threads = 8;
+  // Threads, each running an event loop of its own (and the handler for its connections).
+  int threads = 16;
 };
 
 struct THttpListenerState;

@@ -53,6 +53,21 @@ void TSqlConnection::Exec(const char *sql) {
   }
 }
 
+void TSqlConnection::OnLogCommitted(std::function<void(int)> committed) {
+  logCommitted_ = std::move(committed);
+  sqlite3_wal_hook(
+      db_,
+      [](void *self, sqlite3 *, const char *, int pages) {
+        static_cast<TSqlConnection *>(self)->logCommitted_(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+void TSqlConnection::Checkpoint() {
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 qint64 TSqlConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 sqlite3_stmt *TSqlConnection::Statement(const char *sql) {
@@ -81,6 +96,7 @@ TQuery &TQuery::Bind(std::initializer_list<TSqlValue> values) {
     if (std::holds_alternative<std::nullptr_t>(v)) rc = sqlite3_bind_null(st_, i);
     else if (auto n = std::get_if<qint64>(&v)) rc = sqlite3_bind_int64(st_, i, *n);
     else if (auto d = std::get_if<double>(&v)) rc = sqlite3_bind_double(st_, i, *d);
+    else if (auto b = std::get_if<QByteArray>(&v)) rc = sqlite3_bind_blob(st_, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
     else {
       const QByteArray u = std::get<QString>(v).toUtf8();
       rc = sqlite3_bind_text(st_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -101,6 +117,11 @@ bool TQuery::Step() {
 void TQuery::Run() {
   while (Step()) {
   }
+}
+
+QByteArray TQuery::Blob(int c) const {
+  const auto *p = static_cast<const char *>(sqlite3_column_blob(st_, c));
+  return p ? QByteArray(p, sqlite3_column_bytes(st_, c)) : QByteArray();
 }
 
 qint64 TQuery::Int(int c) const { return sqlite3_column_int64(st_, c); }

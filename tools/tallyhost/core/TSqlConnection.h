@@ -5,7 +5,9 @@
 // A connection is used by one thread at a time.
 #include "THostTypes.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <variant>
@@ -26,6 +28,11 @@ public:
 
   // Runs one or more statements without values.
   void Exec(const char *sql);
+  // Calls `committed` after each commit of this connection with the pages in the write-ahead log, instead of
+  // SQLite copying the log into the database inside the commit.
+  void OnLogCommitted(std::function<void(int pages)> committed);
+  // Copies what it can of the write-ahead log into the database without waiting for anyone.
+  void Checkpoint();
   qint64 LastInsertId() const;
   // The prepared statement of `sql`, kept by the address of the text: pass texts with static storage.
   sqlite3_stmt *Statement(const char *sql);
@@ -34,9 +41,10 @@ public:
 private:
   sqlite3 *db_ = nullptr;
   std::unordered_map<const char *, sqlite3_stmt *> statements_;
+  std::function<void(int)> logCommitted_;
 };
 
-using TSqlValue = std::variant<std::nullptr_t, qint64, double, QString>;
+using TSqlValue = std::variant<std::nullptr_t, qint64, double, QString, QByteArray>;
 
 // A kept statement in use.
 class TQuery {
@@ -54,6 +62,7 @@ public:
   double Real(int column) const;
   bool IsNull(int column) const;
   QString Text(int column) const;
+  QByteArray Blob(int column) const;
 
 private:
   TSqlConnection &connection_;
