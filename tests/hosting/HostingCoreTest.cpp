@@ -351,8 +351,10 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   o.freight = 2.5;
   o.tax = 0;
   o.total = 27.5;
+  // What a shopper typed may hold line breaks and characters XML cannot carry: those are left out.
+  o.instructions = QString::fromUtf8("Ring\x01 twice\r\nthanks \xef\xbf\xbf\xf0\x9f\x8d\xb5");
   o.lines = {TOrderLine{2, "Tea", "T1", 10, 0.1, "<b>Size:</b>&nbsp;L"}, TOrderLine{1, "Cup", "C1", 5, 0, ""}};
-  o.payment = {{"Payment Method", "Cheque"}, {"Note", "x"}};
+  o.payment = {{"Payment Method", "Cheque"}, {"Note \"a\"\n", "x & y"}};
   const QByteArray xml = OrderReplyXml(o, 3);
   QDomDocument doc;
   ASSERT_TRUE(doc.setContent(xml));
@@ -363,6 +365,7 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   EXPECT_EQ(first(root, "DateTime"), "2002-06-19 14:05:30");
   EXPECT_EQ(first(root, "Geography"), "3");
   EXPECT_EQ(first(root, "CustomerName"), "Lee & Sons <Ltd>");
+  EXPECT_EQ(first(root, "AdditionalInstructions"), QString::fromUtf8("Ring twice\nthanks \xf0\x9f\x8d\xb5"));
   EXPECT_EQ(first(root, "PromotionTotal"), "0.00");
   EXPECT_EQ(first(root, "Total"), "27.50");
   const QDomNodeList products = root.elementsByTagName("product");
@@ -377,6 +380,8 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   ASSERT_EQ(details.size(), 2);
   EXPECT_EQ(details.item(0).toElement().attribute("title"), "Payment Method");
   EXPECT_EQ(details.item(0).toElement().text(), "Cheque");
+  EXPECT_EQ(details.item(1).toElement().attribute("title"), "Note \"a\"\n");
+  EXPECT_EQ(details.item(1).toElement().text(), "x & y");
 
   QDomDocument none;
   ASSERT_TRUE(none.setContent(OrderReplyXml(std::nullopt, 0)));

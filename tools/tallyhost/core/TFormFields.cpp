@@ -17,7 +17,7 @@ int hexValue(char c) {
   return -1;
 }
 
-std::optional<QByteArray> percentDecode(const QByteArray &in) {
+std::optional<QByteArray> percentDecode(QByteArrayView in) {
   QByteArray out;
   out.reserve(in.size());
   for (qsizetype i = 0; i < in.size(); ++i) {
@@ -94,22 +94,50 @@ QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
   return decodeWithIconv(bytes, codePage);
 }
 
+namespace {
+
+// One encoded name or value as text.
+std::optional<QString> decodePiece(QByteArrayView piece, int codePage) {
+  bool plain = true; // ASCII without escapes: the text is the bytes
+  for (const char c : piece)
+    if (c == '%' || c == '+' || uchar(c) >= 0x80) {
+      plain = false;
+      break;
+    }
+  if (plain) return QString::fromLatin1(piece);
+  const auto bytes = percentDecode(piece);
+  if (!bytes) return std::nullopt;
+  return DecodeReceivedText(*bytes, codePage);
+}
+
+} // namespace
+
 std::optional<TFormFields> TFormFields::Parse(const QByteArray &encoded, int codePage) {
   TFormFields f;
-  for (const QByteArray &pair : encoded.split('&')) {
+  const qsizetype expected = encoded.count('&') + 1;
+  f.pairs_.reserve(expected);
+  f.first_.reserve(expected);
+  for (qsizetype start = 0; start < encoded.size();) {
+    qsizetype end = encoded.indexOf('&', start);
+    if (end < 0) end = encoded.size();
+    const QByteArrayView pair(encoded.constData() + start, end - start);
+    start = end + 1;
     if (pair.isEmpty()) continue;
     const qsizetype eq = pair.indexOf('=');
-    const auto name = percentDecode(eq < 0 ? pair : pair.left(eq));
-    const auto value = percentDecode(eq < 0 ? QByteArray() : pair.mid(eq + 1));
+    const auto name = decodePiece(eq < 0 ? pair : pair.first(eq), codePage);
+    const auto value = decodePiece(eq < 0 ? QByteArrayView() : pair.sliced(eq + 1), codePage);
     if (!name || !value) return std::nullopt;
-    f.Add(DecodeReceivedText(*name, codePage), DecodeReceivedText(*value, codePage));
+    f.Add(*name, *value);
   }
   return f;
 }
 
 size_t qHash(const TFormFields::TName &name, size_t seed) noexcept {
   size_t h = seed;
-  for (const QChar c : name.text) h = h * 31 + c.toCaseFolded().unicode();
+  for (const QChar c : name.text) {
+    const char16_t u = c.unicode();
+    h = h * 31 + (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode());
+  }
   return h;
 }
 

@@ -123,11 +123,20 @@ constexpr const char *kConfirm =
 
 QString isoNow() { return QDateTime::currentDateTime().toString(Qt::ISODate); }
 
+// The time an order was placed as it was written: the server's wall-clock time, read back without looking
+// up the time zone again (which costs a look at the zone files on every order handed out).
+QDateTime wallClock(const QString &iso) {
+  const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+  const QTime time = QTime::fromString(iso.mid(11, 8), Qt::ISODate);
+  if (!date.isValid() || !time.isValid()) return QDateTime::fromString(iso, Qt::ISODate);
+  return QDateTime(date, time, Qt::UTC);
+}
+
 TOrder readOrder(const TQuery &s) {
   TOrder o;
   o.orderNumber = s.Int(0);
   o.merchantId = s.Int(1);
-  o.placed = QDateTime::fromString(s.Text(2), Qt::ISODate);
+  o.placed = wallClock(s.Text(2));
   o.geography = int(s.Int(3));
   o.customerName = s.Text(4);
   o.customerEmail = s.Text(5);

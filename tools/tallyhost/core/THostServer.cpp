@@ -10,7 +10,8 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 namespace kelvo::hosting {
@@ -38,12 +39,41 @@ const QString kWrongLoginHint = "Check the user name and password of your accoun
 } // namespace
 
 THostServer::THostServer(THostDatabase &db, const THttpLimits &limits)
-    : db_(db), listener_([this](THostRequest &&request) { return Handle(request); }, limits),
-      cacheKey_(randomBytes(32)) {}
+    : db_(db), listener_([this](THostRequest &&request) { return Handle(request); }, limits) {
+  const QByteArray key = randomBytes(32);
+  EVP_MAC *mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  loginMac_ = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+  EVP_MAC_free(mac);
+  char digestName[] = "SHA256";
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
+                               OSSL_PARAM_construct_end()};
+  if (!loginMac_ ||
+      EVP_MAC_init(loginMac_, reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()), params) != 1)
+    throw THostError(QString("The server's login check could not be set up."));
+}
 
 void THostServer::ServeSite(const QString &folder) { site_.emplace(folder); }
 
-THostServer::~THostServer() = default;
+THostServer::~THostServer() {
+  EVP_MAC_CTX_free(loginMac_);
+}
+
+// A keyed digest (HMAC-SHA-256 under a per-process random key) of a password that was verified; the keyed
+// state is made once and copied for each digest.
+QByteArray THostServer::loginDigest(const QString &password) const {
+  const QByteArray pw = password.toUtf8();
+  QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+  size_t len = 0;
+  EVP_MAC_CTX *ctx = EVP_MAC_CTX_dup(loginMac_);
+  if (!ctx || EVP_MAC_update(ctx, reinterpret_cast<const unsigned char *>(pw.constData()), size_t(pw.size())) != 1 ||
+      EVP_MAC_final(ctx, reinterpret_cast<unsigned char *>(digest.data()), &len, size_t(digest.size())) != 1) {
+    EVP_MAC_CTX_free(ctx);
+    throw THostError(QString("The login could not be checked."));
+  }
+  EVP_MAC_CTX_free(ctx);
+  digest.truncate(qsizetype(len));
+  return digest;
+}
 
 std::optional<qint64> THostServer::Authenticate(const QString &userName, const QString &password) {
   if (userName.isEmpty() || password.isEmpty()) return std::nullopt;
@@ -54,12 +84,7 @@ std::optional<qint64> THostServer::Authenticate(const QString &userName, const Q
     dummy.Verify(password);
     return std::nullopt;
   }
-  const QByteArray pw = password.toUtf8();
-  QByteArray digest(EVP_MAX_MD_SIZE, '\0');
-  unsigned int len = 0;
-  HMAC(EVP_sha256(), cacheKey_.constData(), int(cacheKey_.size()), reinterpret_cast<const unsigned char *>(pw.constData()),
-       size_t(pw.size()), reinterpret_cast<unsigned char *>(digest.data()), &len);
-  digest.truncate(int(len));
+  const QByteArray digest = loginDigest(password);
   const QString cacheEntry = QString::number(login->merchantId) + '\n' + login->passwordHash;
   {
     std::lock_guard lock(cacheMutex_);

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <optional>
 
+struct evp_mac_ctx_st;
+
 namespace kelvo::hosting {
 
 class THostServer {
@@ -61,7 +63,8 @@ private:
   // the slow hash on every request of one download or upload; the password itself is never kept.
   std::mutex cacheMutex_;
   QHash<QString, QByteArray> verified_;
-  QByteArray cacheKey_;
+  QByteArray loginDigest(const QString &password) const;
+  evp_mac_ctx_st *loginMac_ = nullptr;
   struct TKeptSettings {
     quint64 generation = 0;
     std::shared_ptr<const TMerchantSettings> settings;
