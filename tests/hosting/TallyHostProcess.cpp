@@ -173,6 +173,11 @@ void RawConnection::EndSending() {
   if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
 }
 
+bool RawConnection::Readable(int ms) {
+  pollfd p{fd_, POLLIN, 0};
+  return fd_ >= 0 && ::poll(&p, 1, ms) > 0;
+}
+
 QByteArray RawConnection::ReadAll(int ms) { return ReadUntil(QByteArray(), ms); }
 
 QByteArray RawConnection::ReadUntil(const QByteArray &bytes, int ms) {

@@ -64,6 +64,8 @@ public:
   bool Send(const QByteArray &bytes);
   // Closes the sending side (the server sees the end of the request's bytes).
   void EndSending();
+  // True when something (bytes or the server's closing) arrives within `ms`.
+  bool Readable(int ms);
   // Reads until the server closes the connection or `ms` pass; what arrived.
   QByteArray ReadAll(int ms);
   // Reads until `bytes` has arrived (or the connection ends, or `ms` pass).

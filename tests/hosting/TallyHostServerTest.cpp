@@ -3,6 +3,7 @@
 #include "TallyHostProcess.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
@@ -340,6 +341,86 @@ TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
 
 INSTANTIATE_TEST_SUITE_P(Transport, TallyHostServer, ::testing::Values(ServerCase{"http", false}, ServerCase{"https", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A generated site served beside the checkout on one origin: its files with their content types, nothing
+// outside the folder, and the checkout's own addresses still answered by the server.
+TEST(TallyHostSite, ServesTheSiteBesideTheCheckout) {
+  const QString folder = MakeTempFolder("tallyhost-site");
+  const QString site = folder + "/site";
+  ASSERT_TRUE(QDir().mkpath(site + "/images"));
+  auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(site + "/index.htm", "<html><body>Welcome</body></html>");
+  write(site + "/viewcart.htm", "<html><body>Cart</body></html>");
+  write(site + "/addproduct.js", "function addProductToCart(f){return false;}");
+  write(site + "/style.css", "body{color:#000}");
+  write(site + "/images/logo.gif", QByteArray("GIF89a\x01\x00\x01\x00", 10));
+  write(folder + "/secret.txt", "not for the web");
+  ASSERT_TRUE(QFile::link(folder + "/secret.txt", site + "/secret.txt"));
+  ASSERT_TRUE(QFile::link(folder, site + "/up"));
+  const QString db = folder + "/host.db";
+  const qint64 merchant = TallyHostProcess::AddMerchant(db, "alice", "pw");
+  ASSERT_GT(merchant, 0);
+  TallyHostProcess host(db, QString(), {"--site", site});
+  ASSERT_TRUE(host.Running()) << host.Output().toStdString();
+
+  struct Case {
+    const char *path;
+    int status;
+    const char *type;     // start of the content type
+    const char *contains; // part of the body
+  };
+  const Case cases[] = {
+      {"/", 200, "text/html", "Welcome"},
+      {"/viewcart.htm?x=1", 200, "text/html", "Cart"},
+      {"/addproduct.js", 200, "text/javascript", "addProductToCart"},
+      {"/style.css", 200, "text/css", "color"},
+      {"/images/logo.gif", 200, "image/gif", "GIF89a"},
+      {"/missing.htm", 404, "text/plain", "Not found"},
+      {"/secret.txt", 404, "text/plain", "Not found"},
+      {"/up/secret.txt", 404, "text/plain", "Not found"},
+      {"/%2e%2e/secret.txt", 404, "text/plain", "Not found"},
+      {"/up/host.db", 404, "text/plain", "Not found"},
+  };
+  for (const Case &c : cases) {
+    const HttpReply r = HttpGet(host.BaseUrl() + c.path);
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_TRUE(r.contentType.startsWith(c.type)) << c.path << " " << r.contentType.toStdString();
+    EXPECT_TRUE(r.body.contains(c.contains)) << c.path;
+    EXPECT_FALSE(r.body.contains("not for the web")) << c.path;
+  }
+  // Paths curl would tidy up, a HEAD, and a post to a page.
+  const struct {
+    QByteArray request;
+    int status;
+  } raws[] = {
+      {"GET /../secret.txt HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 404},
+      {"GET /images/../../secret.txt HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 404},
+      {"HEAD /index.htm HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 200},
+      {"POST /index.htm HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nConnection: close\r\n\r\na=1", 405},
+  };
+  for (const auto &raw : raws) {
+    RawConnection c(host.Port());
+    c.Send(raw.request);
+    const QByteArray reply = c.ReadAll(10000);
+    EXPECT_EQ(RawStatus(reply), raw.status) << raw.request.toStdString();
+    EXPECT_FALSE(reply.contains("not for the web"));
+    if (raw.request.startsWith("HEAD")) {
+      EXPECT_TRUE(reply.contains("Content-Length: 33")) << reply.toStdString();
+      EXPECT_FALSE(reply.contains("Welcome"));
+    }
+  }
+  // The checkout answers on the same origin as the pages.
+  const HttpReply page = HttpPost(host.BaseUrl() + "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=" +
+                                      QString::number(merchant),
+                                  FormBody({{"quantity0", "1"}, {"prodcode0", "T1"}, {"prodname0", "Tea"},
+                                            {"unitprice0", "4.00"}, {"ProductCount", "1"}, {"Version", "x"}}));
+  EXPECT_EQ(page.status, 200);
+  EXPECT_TRUE(page.body.contains("name=\"CartToken\"")) << page.body.toStdString();
+}
 
 TEST(TallyHostCommandLine, HelpAddMerchantAndErrors) {
   const mode_t mask = ::umask(022);
