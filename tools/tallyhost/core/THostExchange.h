@@ -3,6 +3,7 @@
 // the reply to it.
 #include <QByteArray>
 #include <QString>
+#include <utility>
 
 namespace kelvo::hosting {
 
@@ -15,6 +16,10 @@ struct THostRequest {
 };
 
 struct THostReply {
+  THostReply() = default;
+  THostReply(int status_, QByteArray contentType_, QByteArray body_)
+      : status(status_), contentType(std::move(contentType_)), body(std::move(body_)) {}
+
   int status = 200;
   QByteArray contentType = "text/plain; charset=utf-8";
   QByteArray body;
