@@ -122,8 +122,8 @@ quint32 ButtonNumber(const QString &baseName, const QString &caption, qsizetype 
 
 void TdmSiteProducer::Message(MessageKind kind, const QString &text) {
   if (m_worker) return; // page threads report through their run (write errors only)
-  if (m_progress) m_progress->Message(kind, text);
-  else if (m_tables.ShowMessage) m_tables.ShowMessage(kind, text);
+  if (m_progress) m_progress->ShowMessage(kind, text);
+  else m_tables.ShowMessage(kind, text);
 }
 
 bool TdmSiteProducer::Step(const QString &label) {

@@ -20,7 +20,7 @@ namespace {
 
 struct Collect : TGenerationProgress {
   QStringList messages;
-  void Message(kelvo::MessageKind, const QString &t) override { messages << t; }
+  void ShowMessage(kelvo::MessageKind, const QString &t) override { messages << t; }
 };
 
 class IncrementalGeneration : public ::testing::Test {
