@@ -5,6 +5,7 @@
 #include "TUploadServerData.h"
 
 #include <QPointer>
+#include <QWidget>
 
 class QWidget;
 class TfrmUploadSteps;
@@ -28,6 +29,7 @@ public:
 private:
   QWidget *m_parent;
   QPointer<TfrmUploadSteps> m_steps;
+  QPointer<QWidget> m_disabled; // the window taking no input while the groups are sent
 };
 
 // Sends `groups` (TServerGroup bits) of the store's settings with the windows above; true when the server
