@@ -10,8 +10,6 @@
 namespace kelvo::net {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("kelvo::net::TFormPostClient", text); }
-
 void initialiseCurl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -86,15 +84,15 @@ TPostReply TFormPostClient::Post(const QString &url, const TFormFields &fields) 
   if (m_cancelled.load()) {
     reply.outcome = TPostOutcome::Cancelled;
     reply.errorCode = CURLE_ABORTED_BY_CALLBACK;
-    reply.errorText = tr("The transfer was cancelled.");
+    reply.errorText = QCoreApplication::translate("kelvo::net::TFormPostClient", "The transfer was cancelled.");
     return reply;
   }
   CURL *easy = m_handles->easy;
   CURLM *multi = m_handles->multi;
-  if (!easy || !multi) return fail(CURLE_FAILED_INIT, tr("The Internet functions could not be started."));
+  if (!easy || !multi) return fail(CURLE_FAILED_INIT, QCoreApplication::translate("kelvo::net::TFormPostClient", "The Internet functions could not be started."));
   const QString lower = url.trimmed().toLower();
   if (!lower.startsWith("https://") && !lower.startsWith("http://"))
-    return fail(CURLE_UNSUPPORTED_PROTOCOL, tr("The address '%1' is not an http or https address.").arg(url));
+    return fail(CURLE_UNSUPPORTED_PROTOCOL, QCoreApplication::translate("kelvo::net::TFormPostClient", "The address '%1' is not an http or https address.").arg(url));
 
   // The authorities trusted: the system's bundle, plus the configured certificate file.
   QByteArray authorities;
@@ -102,7 +100,7 @@ TPostReply TFormPostClient::Post(const QString &url, const TFormFields &fields) 
     QFile extra(m_trustedFile);
     if (!extra.open(QIODevice::ReadOnly))
       return fail(CURLE_SSL_CACERT_BADFILE,
-                  tr("The trusted certificate file '%1' could not be read.").arg(m_trustedFile));
+                  QCoreApplication::translate("kelvo::net::TFormPostClient", "The trusted certificate file '%1' could not be read.").arg(m_trustedFile));
     char *systemBundle = nullptr;
     curl_easy_getinfo(easy, CURLINFO_CAINFO, &systemBundle);
     if (systemBundle) {
@@ -182,7 +180,7 @@ TPostReply TFormPostClient::Post(const QString &url, const TFormFields &fields) 
   if (!finished) {
     reply.outcome = TPostOutcome::Cancelled;
     reply.errorCode = CURLE_ABORTED_BY_CALLBACK;
-    reply.errorText = tr("The transfer was cancelled.");
+    reply.errorText = QCoreApplication::translate("kelvo::net::TFormPostClient", "The transfer was cancelled.");
     return reply;
   }
   if (result != CURLE_OK) {
