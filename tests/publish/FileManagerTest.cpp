@@ -327,6 +327,7 @@ TEST(SiteFileFactsTest, PageTitles) {
       {"<title", ""},
       {"<html>no title</html>", ""},
       {"<title>first</title><title>second</title>", "first"},
+      {"<title>Tea &amp; Coffee &#8211; &lt;fresh&gt; &#x41;&nbsp;&bogus;</title>", QString::fromUtf8("Tea & Coffee \xe2\x80\x93 <fresh> A\xc2\xa0&bogus;")},
       {"<title>\xe5\x95\x86\xe5\xba\x97</title>", QString::fromUtf8("\xe5\x95\x86\xe5\xba\x97")},
   };
   for (const Case &c : cases) EXPECT_EQ(kelvo::site::PageTitle(c.page), c.title) << c.page.toStdString();

@@ -40,10 +40,20 @@ QVariant TFileGridModel::data(const QModelIndex &index, int role) const {
     default: return style->standardIcon(QStyle::SP_MediaPause);
     }
   }
+  if (index.column() == colStatus && role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
   if (index.column() == colSize && role == Qt::DisplayRole)
     return QLocale().toString(kelvo::TableModel::data(index, FieldValueRole).toLongLong());
   if (index.column() == colSize && role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   return kelvo::TableModel::data(index, role);
+}
+
+QVariant TFileGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && section == colPreserve) {
+    // The preserve column is a narrow column of check boxes; its meaning is in the tool tip.
+    if (role == Qt::DisplayRole) return QString();
+    if (role == Qt::ToolTipRole) return tr("Prevents a file from being written over");
+  }
+  return kelvo::TableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags TFileGridModel::flags(const QModelIndex &index) const {

@@ -10,6 +10,7 @@ public:
   enum TColumn { colPreserve, colStatus, colType, colFileName, colDateTime, colDescription, colSize, colUploadDate };
   explicit TFileGridModel(kelvo::Table *table, QObject *parent = nullptr);
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
   void Retranslate();
 };

@@ -202,6 +202,10 @@ QWidget *TfrmBuildWebsite::MakeGeneratePage() {
     tvFolders->setCurrentIndex(index);
     tvFolders->scrollTo(index);
   });
+  // The folder list fills while folders are read: keep the chosen folder in sight.
+  connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (tvFolders->currentIndex().isValid()) tvFolders->scrollTo(tvFolders->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
   connect(tvFolders, &QTreeView::clicked, this, [this](const QModelIndex &index) {
     SetSelectedFolder(m_folders->filePath(index));
     m_session.SetModified(true);
@@ -228,6 +232,8 @@ QWidget *TfrmBuildWebsite::MakeFilesPage() {
   grdFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
   grdFiles->setContextMenuPolicy(Qt::CustomContextMenu);
   grdFiles->verticalHeader()->hide();
+  grdFiles->setWordWrap(false);
+  grdFiles->verticalHeader()->setDefaultSectionSize(grdFiles->fontMetrics().height() + 6);
   grdFiles->horizontalHeader()->setSectionsMovable(true);
   grdFiles->horizontalHeader()->setStretchLastSection(true);
   grdFiles->setColumnWidth(TFileGridModel::colPreserve, 28);
@@ -474,7 +480,10 @@ void TfrmBuildWebsite::SetSelectedFolder(const QString &folder) {
   if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir()) {
     const QModelIndex index = m_folders->index(QDir::cleanPath(m_folder));
     tvFolders->setCurrentIndex(index);
-    tvFolders->scrollTo(index);
+    tvFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // The drive list shows the volume the folder is on.
+    const int volume = cbDrives->findData(QStorageInfo(m_folder).rootPath());
+    if (volume >= 0) cbDrives->setCurrentIndex(volume);
   }
   UpdatePreviewButton();
 }
