@@ -250,6 +250,15 @@ TEST_F(SettingsUploadTest, CancelsRefusalsAndTransferFailuresAreNeverSuccess) {
   EXPECT_TRUE(noLogin.steps.isEmpty());
   EXPECT_TRUE(noLogin.informations.isEmpty() && noLogin.problems.isEmpty());
 
+  // No "servername": the merchant is told which server is used instead.
+  SetSetting("servername", QString());
+  ScriptedUploadUi defaulted;
+  defaulted.login = false;
+  EXPECT_FALSE(upload.Upload(sgTax, defaulted));
+  EXPECT_EQ(defaulted.warnings,
+            QStringList{"Server not found. Please reinstall Tallyshop.\r\nDefaulting to 'secure.tallyshop.example'"});
+  SetSetting("servername", s_host->HostAndPort());
+
   // "Cancel" after the first group: the rest is not sent, and the upload is not a success.
   ScriptedUploadUi cancel;
   cancel.cancelAfterSteps = 1;
