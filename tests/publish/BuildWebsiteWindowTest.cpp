@@ -20,6 +20,8 @@
 #include "TfrmBuildWebsite.h"
 #include "TfrmFTP.h"
 #include "TfrmInternetConnect.h"
+#include "TCatalogueWindows.h"
+#include "TfrmMain.h"
 #include "TfrmLogin.h"
 #include "TfrmUploadProblem.h"
 #include "Table.h"
@@ -49,7 +51,7 @@ namespace {
 class TestCatalogueUi : public TCatalogueUi {
 public:
   TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind, const QString &text) override { messages << text; }
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { messages << text; }
   QStringList messages;
 };
 
@@ -342,6 +344,33 @@ private slots:
     QCOMPARE(Fetch(base + "/index.htm", "POST").first, 405);
     QCOMPARE(TSitePreviewServer::ContentType("a.GIF"), QByteArray("image/gif"));
     QFile::remove(site + "secret.htm");
+  }
+
+  void catalogueWindowOpensTheBuildWindow() {
+    // As TallyBrisk registers it.
+    TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
+    m_session.reset(); // the catalogue window opens the catalogue itself
+    m_tables.reset();
+    {
+      TfrmMain main;
+      main.show();
+      QVERIFY(main.OpenCatalogueFromFile(m_tally));
+      QVERIFY(main.actBuildWebSite->isEnabled());
+      QString caption;
+      TModalScript script;
+      script.Then("build window",
+                  [&caption](QWidget *w) {
+                    caption = w->windowTitle();
+                    qobject_cast<TfrmBuildWebsite *>(w)->btnCancel->click();
+                  },
+                  "TfrmBuildWebsite");
+      main.actBuildWebSite->trigger();
+      QVERIFY(WaitForScript(script));
+      QCOMPARE(caption, QString("Manage & Build Web site"));
+      main.Session().ReleaseCatalogue(false);
+    }
+    TCatalogueWindows::BuildWebSite = nullptr;
+    OpenCatalogue();
   }
 
   void settingsUploadWindows() {

@@ -67,8 +67,9 @@ public:
   QList<int> steps;
   int logins = 0;
   bool InternetWarning() override { return true; }
-  void Warning(const QString &t) override { warnings << t; }
-  void Information(const QString &t) override { informations << t; }
+  void ShowMessage(kelvo::MessageKind kind, const QString &t) override {
+    (kind == kelvo::MessageKind::Information ? informations : warnings) << t;
+  }
   void ShowProblems(const QString &t) override { problems << t; }
   bool AskLogin(QString *u, QString *p) override {
     ++logins;

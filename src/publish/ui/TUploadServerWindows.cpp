@@ -16,12 +16,14 @@ bool TUploadServerWindows::InternetWarning() {
   return dialog.ShowNextTime();
 }
 
-void TUploadServerWindows::Warning(const QString &text) {
-  QMessageBox::warning(m_parent, QApplication::applicationName(), text);
-}
-
-void TUploadServerWindows::Information(const QString &text) {
-  QMessageBox::information(m_parent, QApplication::applicationName(), text);
+void TUploadServerWindows::ShowMessage(kelvo::MessageKind kind, const QString &text) {
+  switch (kind) {
+  case kelvo::MessageKind::Error: QMessageBox::critical(m_parent, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Warning: QMessageBox::warning(m_parent, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Information:
+    QMessageBox::information(m_parent, QApplication::applicationName(), text);
+    break;
+  }
 }
 
 bool TUploadServerWindows::AskLogin(QString *user, QString *password) {

@@ -15,8 +15,7 @@ public:
   explicit TUploadServerWindows(QWidget *parent) : m_parent(parent) {}
   ~TUploadServerWindows() override;
   bool InternetWarning() override;
-  void Warning(const QString &text) override;
-  void Information(const QString &text) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
   bool AskLogin(QString *user, QString *password) override;
   void ShowSteps(int groups) override;
   void StepStarted(int group) override;

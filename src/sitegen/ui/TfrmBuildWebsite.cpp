@@ -535,7 +535,7 @@ void TfrmBuildWebsite::CreateWebsiteNow() {
       completed = producer.GenerateSite(chkCleanFirst->isChecked(), &progress);
     } catch (const kelvo::Abort &) {
     } catch (const kelvo::TableError &e) {
-      progress.Message(e.Kind(), e.Message());
+      progress.ShowMessage(e.Kind(), e.Message());
     }
     progress.hide();
   }
@@ -614,18 +614,22 @@ void TfrmBuildWebsite::RestoreGridLayout() {
   grdFiles->hideColumn(TFileGridModel::colUploadDate);
 }
 
-void TfrmBuildWebsite::Warning(const QString &text) {
-  QMessageBox::warning(this, QApplication::applicationName(), text);
+void TfrmBuildWebsite::ShowMessage(kelvo::MessageKind kind, const QString &text) {
+  switch (kind) {
+  case kelvo::MessageKind::Error: QMessageBox::critical(this, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Warning: QMessageBox::warning(this, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Information: Inform(text); break;
+  }
 }
 
-TDeleteAnswer TfrmBuildWebsite::AskDelete(const QString &question, bool forAll) {
+TFileDeleteAnswer TfrmBuildWebsite::AskDelete(const QString &question, bool forAll) {
   QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
   if (forAll) buttons |= QMessageBox::NoToAll | QMessageBox::YesToAll;
   switch (QMessageBox::question(this, QApplication::applicationName(), question, buttons, QMessageBox::No)) {
-  case QMessageBox::Yes: return TDeleteAnswer::Yes;
-  case QMessageBox::YesToAll: return TDeleteAnswer::YesToAll;
-  case QMessageBox::NoToAll: return TDeleteAnswer::NoToAll;
-  default: return TDeleteAnswer::No;
+  case QMessageBox::Yes: return TFileDeleteAnswer::Yes;
+  case QMessageBox::YesToAll: return TFileDeleteAnswer::YesToAll;
+  case QMessageBox::NoToAll: return TFileDeleteAnswer::NoToAll;
+  default: return TFileDeleteAnswer::No;
   }
 }
 

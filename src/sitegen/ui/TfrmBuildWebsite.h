@@ -91,8 +91,8 @@ protected:
 
 private:
   // TFileManagerUi: the file manager's messages and questions as message boxes.
-  void Warning(const QString &text) override;
-  TDeleteAnswer AskDelete(const QString &question, bool forAll) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
+  TFileDeleteAnswer AskDelete(const QString &question, bool forAll) override;
 
   QWidget *MakeGeneratePage();
   QWidget *MakeFilesPage();

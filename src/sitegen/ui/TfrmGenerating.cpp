@@ -59,7 +59,7 @@ void TfrmGenerating::StepStarted(const QString &label) {
   QApplication::processEvents();
 }
 
-void TfrmGenerating::Message(kelvo::MessageKind kind, const QString &text) {
+void TfrmGenerating::ShowMessage(kelvo::MessageKind kind, const QString &text) {
   switch (kind) {
   case kelvo::MessageKind::Error: QMessageBox::critical(this, QApplication::applicationName(), text); break;
   case kelvo::MessageKind::Warning: QMessageBox::warning(this, QApplication::applicationName(), text); break;

@@ -17,7 +17,7 @@ public:
   explicit TfrmGenerating(QWidget *parent = nullptr);
 
   void StepStarted(const QString &label) override;
-  void Message(kelvo::MessageKind kind, const QString &text) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
   bool Cancelled() override;
 
   QLabel *Step(const QString &label) const { return m_steps.value(label); }
