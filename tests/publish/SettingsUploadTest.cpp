@@ -24,7 +24,6 @@
 #include <QTcpServer>
 #include "../sitegen/QtPrinters.h"
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using kelvo::test::MakeTempFolder;
 using kelvo::test::TallyHostProcess;
@@ -39,23 +38,15 @@ void SetSetting(const char *name, const QString &value) {
   WriteRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, name, TRegistryValueType::Text, value);
 }
 
-// What TallyHost stored for a merchant: "Script Name=Value" lines, in the order they came.
+// What TallyHost stored for a merchant, as "TallyHost --list-settings" prints it: "Script Name=Value" lines in
+// the order of the scripts and of the fields (line breaks and "\" in values written as \r, \n and \\).
 QStringList StoredSettings(const QString &dbFile, qint64 merchant) {
-  QStringList lines;
-  sqlite3 *db = nullptr;
-  if (sqlite3_open_v2(dbFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return lines;
-  sqlite3_stmt *s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT script, name, value FROM settings WHERE merchant_id = ? ORDER BY script, seq", -1, &s,
-                     nullptr);
-  sqlite3_bind_int64(s, 1, merchant);
-  while (sqlite3_step(s) == SQLITE_ROW)
-    lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))) + ' ' +
-                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))) + '=' +
-                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2)));
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return lines;
+  QByteArray out;
+  if (TallyHostProcess::RunOnce({"--db", dbFile, "--list-settings", QString::number(merchant)}, &out) != 0) return {};
+  return QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
 }
+
+QString OneLine(QString text) { return text.replace('\\', "\\\\").replace('\r', "\\r").replace('\n', "\\n"); }
 
 // The windows' part, scripted: the login it answers, what it was shown, and a cancel after some steps.
 class ScriptedUploadUi : public TUploadServerUi {
@@ -177,19 +168,18 @@ TEST_F(SettingsUploadTest, EveryGroupArrivesAsTheStoreHoldsIt) {
 
   // What TallyHost stored is exactly what the store's groups give, field by field, in order.
   QStringList expected;
-  const QMap<QString, int> scripts = {{"UpdateFreight", sgFreight}, {"UpdatePromotions", sgPromotions},
-                                      {"UpdateRegistration", sgCompanyInformation}, {"UpdateShoppingCart", sgShoppingCart},
-                                      {"UpdateTax", sgTax}, {"UpdateWorkflow", sgWorkflow}};
-  for (auto it = scripts.cbegin(); it != scripts.cend(); ++it)
-    for (const auto &[name, value] : ServerGroupFields(it.value(), m_cat->Store(), m_cat->Tables()))
-      expected << it.key() + ' ' + name + '=' + value;
+  for (const TServerGroupInfo &g : ServerGroups()) {
+    const QString script = QString::fromLatin1(g.script).section('/', 1).section('.', 0, 0);
+    for (const auto &[name, value] : ServerGroupFields(g.group, m_cat->Store(), m_cat->Tables()))
+      expected << script + ' ' + name + '=' + OneLine(value);
+  }
   const QStringList stored = StoredSettings(s_db, s_merchant);
   EXPECT_EQ(stored, expected);
 
   // The values that matter, as the server has them.
   for (const char *line : {"UpdateRegistration MerchantName=Tea & Co", "UpdateRegistration BGColor=996633",
                            "UpdateRegistration AcceptInterstate=0", "UpdateRegistration CountryID=13",
-                           "UpdateRegistration InstructTitle=Ring twice\r\nLeave at door\r\n",
+                           "UpdateRegistration InstructTitle=Ring twice\\r\\nLeave at door\\r\\n",
                            "UpdateRegistration Version=tallybrisk*4.2*1028",
                            "UpdateFreight InitialLocalFreight=7.5", "UpdateFreight FreightOptions=7.5",
                            "UpdateFreight ModeType_1=1", "UpdateFreight Maximum_2=100.00",
