@@ -4,50 +4,23 @@
 <context>
     <name>HeadlessGenerate</name>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="40"/>
+        <location filename="../HeadlessGenerate.cpp" line="37"/>
         <source>Generates the web site of the catalogue into its site folder, as the Build Web Site command does; --clean deletes the site files first.</source>
         <translation>如同「建立網站」指令，將目錄的網站產生到其網站資料夾；--clean 會先刪除網站檔案。</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="53"/>
+        <location filename="../HeadlessGenerate.cpp" line="50"/>
         <source>Usage: TallyBrisk --generate CATALOGUE.tally [--clean]</source>
         <translation>用法：TallyBrisk --generate 目錄.tally [--clean]</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="58"/>
-        <location filename="../HeadlessGenerate.cpp" line="79"/>
+        <location filename="../HeadlessGenerate.cpp" line="55"/>
         <location filename="../filemanager/THeadlessCatalogue.cpp" line="29"/>
-        <location filename="../filemanager/THeadlessCatalogue.cpp" line="51"/>
         <source>An error occurred while opening catalogue file</source>
         <translation>開啟型錄檔案時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="65"/>
-        <location filename="../filemanager/THeadlessCatalogue.cpp" line="38"/>
-        <source>An error occurred while opening this catalogue. <byte value="xd"/>
-<byte value="xd"/>
-Please ensure it is the correct version.</source>
-        <translation>開啟此型錄時發生錯誤。<byte value="xd"/>
-<byte value="xd"/>
-請確認版本是否正確。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="85"/>
-        <source>Please click the Administration button and select a Theme first.</source>
-        <translation>請先按「管理」按鈕並選擇一個佈景主題。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="89"/>
-        <source>A shopping cart has not been selected. Please select one first from Administration</source>
-        <translation>尚未選擇購物車。請先在「管理」中選擇一個</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="95"/>
-        <source>Creating New Folder</source>
-        <translation>建立新資料夾</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="108"/>
+        <location filename="../HeadlessGenerate.cpp" line="76"/>
         <source>%1 pages written. The site is in %2</source>
         <translation>已寫入 %1 個網頁。網站位於 %2</translation>
     </message>
@@ -174,16 +147,6 @@ set to Read Only and try again.</source>
         <location filename="../filemanager/TBrantleFileManager.cpp" line="347"/>
         <source>Are you sure you want to delete &apos;%1&apos; from your local drive?</source>
         <translation>確定要從您的本機磁碟刪除「%1」嗎？</translation>
-    </message>
-</context>
-<context>
-    <name>TCatalogueSession</name>
-    <message>
-        <location filename="../filemanager/THeadlessCatalogue.cpp" line="68"/>
-        <source>An error occurred while saving. Please ensure that there<byte value="xd"/>
-is enought hard drive space and try again.</source>
-        <translation>儲存時發生錯誤。請確認<byte value="xd"/>
-硬碟有足夠的空間後再試一次。</translation>
     </message>
 </context>
 <context>

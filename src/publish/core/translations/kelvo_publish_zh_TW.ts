@@ -25,17 +25,17 @@
 <context>
     <name>HeadlessUploadSettings</name>
     <message>
-        <location filename="../HeadlessUploadSettings.cpp" line="49"/>
+        <location filename="../HeadlessUploadSettings.cpp" line="51"/>
         <source>Sends store settings to the hosting server, as the Update Server buttons do: GROUPS is a comma list of company, freight, promotions, workflow, tax and cart, or &quot;changed&quot; for the groups changed since their last upload; the password is read from standard input.</source>
         <translation>如同「更新伺服器」按鈕，將商店設定傳送到主機伺服器：GROUPS 是以逗號分隔的 company、freight、promotions、workflow、tax 及 cart，或以「changed」表示上次上傳後有變更的群組；密碼由標準輸入讀取。</translation>
     </message>
     <message>
-        <location filename="../HeadlessUploadSettings.cpp" line="80"/>
+        <location filename="../HeadlessUploadSettings.cpp" line="82"/>
         <source>Usage: TallyBrisk %1</source>
         <translation>用法：TallyBrisk %1</translation>
     </message>
     <message>
-        <location filename="../HeadlessUploadSettings.cpp" line="89"/>
+        <location filename="../HeadlessUploadSettings.cpp" line="91"/>
         <source>No group of settings is marked as changed.</source>
         <translation>沒有任何設定群組標示為已變更。</translation>
     </message>
@@ -99,8 +99,8 @@
         <location filename="../TBrantleFTP.cpp" line="298"/>
         <location filename="../TBrantleFTP.cpp" line="320"/>
         <location filename="../TFtpClient.cpp" line="187"/>
-        <location filename="../TFtpClient.cpp" line="202"/>
-        <location filename="../TFtpClient.cpp" line="230"/>
+        <location filename="../TFtpClient.cpp" line="201"/>
+        <location filename="../TFtpClient.cpp" line="229"/>
         <source>Upload has been aborted</source>
         <translation>上傳已中止</translation>
     </message>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <location filename="../TBrantleFTP.cpp" line="269"/>
-        <location filename="../TFtpClient.cpp" line="277"/>
+        <location filename="../TFtpClient.cpp" line="276"/>
         <source>local file not found</source>
         <translation>找不到本機檔案</translation>
     </message>
@@ -209,47 +209,47 @@
     </message>
     <message>
         <location filename="../TFtpClient.cpp" line="192"/>
-        <location filename="../TFtpClient.cpp" line="211"/>
+        <location filename="../TFtpClient.cpp" line="210"/>
         <source>Unable to resolve host name &apos;%1&apos;</source>
         <translation>無法解析主機名稱「%1」</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="212"/>
+        <location filename="../TFtpClient.cpp" line="211"/>
         <source>Connection to %1 timed out</source>
         <translation>連線到 %1 逾時</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="214"/>
+        <location filename="../TFtpClient.cpp" line="213"/>
         <source>Bad user name: &apos;%1&apos; connecting to %2</source>
         <translation>連線到 %2 時使用者名稱錯誤：「%1」</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="215"/>
+        <location filename="../TFtpClient.cpp" line="214"/>
         <source>Bad password connecting to %1</source>
         <translation>連線到 %1 時密碼錯誤</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="220"/>
+        <location filename="../TFtpClient.cpp" line="219"/>
         <source>Unable to connect to %1</source>
         <translation>無法連線到 %1</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="222"/>
+        <location filename="../TFtpClient.cpp" line="221"/>
         <source>%1 does not offer an encrypted connection (AUTH TLS). Plain FTP is used only when it is allowed for this account.</source>
         <translation>%1 不提供加密連線 (AUTH TLS)。只有此帳號允許時才會使用未加密的 FTP。</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="229"/>
+        <location filename="../TFtpClient.cpp" line="228"/>
         <source>The security certificate of %1 could not be verified: %2</source>
         <translation>無法驗證 %1 的安全性憑證：%2</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="232"/>
+        <location filename="../TFtpClient.cpp" line="231"/>
         <source>General Connection Error to %1</source>
         <translation>連線到 %1 時發生一般連線錯誤</translation>
     </message>
     <message>
-        <location filename="../TFtpClient.cpp" line="259"/>
+        <location filename="../TFtpClient.cpp" line="258"/>
         <source>Unable to change to the web folder %1 on %2</source>
         <translation>無法切換到 %2 上的網站資料夾 %1</translation>
     </message>
@@ -770,7 +770,7 @@
 <context>
     <name>TfrmUploadProblem</name>
     <message>
-        <location filename="../HeadlessUploadSettings.cpp" line="22"/>
+        <location filename="../HeadlessUploadSettings.cpp" line="24"/>
         <source>A problem occurred while trying to send your details to the Tallyshop secure server.</source>
         <translation>傳送您的資料到 Tallyshop 安全伺服器時發生問題。</translation>
     </message>
