@@ -236,9 +236,13 @@ QWidget *TfrmBuildWebsite::MakeFilesPage() {
   grdFiles->verticalHeader()->setDefaultSectionSize(grdFiles->fontMetrics().height() + 6);
   grdFiles->horizontalHeader()->setSectionsMovable(true);
   grdFiles->horizontalHeader()->setStretchLastSection(true);
+  // Room for every visible column in the window's first size: the size column must not fall off the edge.
   grdFiles->setColumnWidth(TFileGridModel::colPreserve, 28);
-  grdFiles->setColumnWidth(TFileGridModel::colFileName, 220);
-  grdFiles->setColumnWidth(TFileGridModel::colDescription, 200);
+  grdFiles->setColumnWidth(TFileGridModel::colStatus, 120);
+  grdFiles->setColumnWidth(TFileGridModel::colType, 55);
+  grdFiles->setColumnWidth(TFileGridModel::colFileName, 200);
+  grdFiles->setColumnWidth(TFileGridModel::colDescription, 190);
+  grdFiles->setColumnWidth(TFileGridModel::colSize, 80);
   layout->addWidget(grdFiles, 1);
   auto *note = new QLabel(tr("Prevents a file from being written over"), page);
   note->setObjectName(QStringLiteral("lblPreserve"));
