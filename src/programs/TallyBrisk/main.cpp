@@ -14,6 +14,10 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+#include "TCatalogueWindows.h"
+#include "TfrmBuildWebsite.h"
+#endif
 
 namespace {
 bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
@@ -47,6 +51,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_SITEGEN_UI
+  // "Build Web Site" opens the build window.
+  TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
+#endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;
   window.show();
