@@ -142,6 +142,9 @@ class TfrmProductsTest : public QObject {
       QVERIFY(d);
       QTest::keyClicks(d->edtTitle, "Recipe");
       d->cbFileType->setCurrentIndex(0);
+      // The product window's key filter stays in the product window.
+      QTest::keyClicks(d->edtLocation, "http://x/");
+      QCOMPARE(d->edtLocation->text(), QString("http://x/"));
       d->TakeChosenFile("/srv/Docs/Recipe Book.PDF");
       d->btnOK->click();
     }, "TfrmAttachedFile");
