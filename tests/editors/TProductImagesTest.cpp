@@ -174,6 +174,15 @@ TEST_F(ProductImages, RemovingAllAsksPerPictureUntilYesToAll) {
   EXPECT_EQ(ui.asked.size(), 3) << "no question after Yes to All";
   EXPECT_EQ(shop->ImageRows(), QStringList{QString::number(product) + ":0:a.jpg"});
   EXPECT_EQ(QDir(shop->Images()).entryList(QDir::Files), QStringList{"a.jpg"});
+
+  // Deleting a product's pictures (before the product goes) keeps a file another product still shows.
+  const int cup = shop->AddProduct("Cup");
+  ASSERT_TRUE(Images().AddExistingImage(shop->Images() + "a.jpg"));
+  ui.replies = {TProductImagesUi::TAnswer::YesToAll};
+  Images().DeleteProductImages();
+  EXPECT_EQ(shop->ImageRows(), QStringList{QString::number(product) + ":0:a.jpg"});
+  EXPECT_TRUE(QFileInfo::exists(shop->Images() + "a.jpg"));
+  Q_UNUSED(cup);
 }
 
 TEST_F(ProductImages, TheWindowsUnitOfWorkTakesEverythingBack) {
