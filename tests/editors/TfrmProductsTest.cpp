@@ -8,7 +8,9 @@
 #include "TfrmAttachedFile.h"
 #include "TfrmCustomField.h"
 #include "TfrmProducts.h"
+#include "TfrmMain.h"
 #include "TfrmSelectCustField.h"
+#include "TCatalogueWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,6 +338,50 @@ private slots:
     QVERIFY(WaitForScript(script, 3000));
     QCOMPARE(w.grdCustomFields->model()->rowCount(), 3);
     w.btnCancel->click();
+  }
+  void addAndModifyInTheCatalogueWindowOpenTheProductWindow() {
+    const QString file = shop->File();
+    shop->Session().ReleaseCatalogue(false);
+    TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.OpenCatalogueFromFile(file));
+    kelvo::Table &categories = *w.Session().Tables().tblCategories;
+    QVERIFY(categories.Locate("CatName", "Shirts"));
+    w.SelectCategory(int(categories.Value("CategoryID").toLongLong()));
+    bool buttonsHidden = false;
+    TModalScript script;
+    script.Then("new product", [&](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      buttonsHidden = !w.btnAdd->isVisible() && !w.btnModify->isVisible();
+      QTest::keyClicks(window->edtProductName, "Milk jug");
+      QTest::keyClicks(window->edtProductCode, "MJ-1");
+      window->btnOK->click();
+    }, "TfrmProducts");
+    w.actAddProduct->trigger();
+    QVERIFY(WaitForScript(script));
+    QVERIFY(buttonsHidden);
+    QVERIFY(w.btnAdd->isVisible());
+    QCOMPARE(shop->Rows("products.db", "SELECT ProductCode FROM products WHERE ProductName = 'Milk jug'"),
+             QList<QStringList>{{"MJ-1"}});
+    // Modify, then Cancel: the product stays as it was.
+    TModalScript cancel;
+    cancel.Then("modify", [](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      QCOMPARE(window->edtProductName->text(), QString("Milk jug"));
+      QTest::keyClicks(window->edtProductName, " (large)");
+      window->btnCancel->click();
+    }, "TfrmProducts");
+    w.actModifyProduct->trigger();
+    QVERIFY(WaitForScript(cancel));
+    QCOMPARE(shop->Rows("products.db", "SELECT ProductName FROM products WHERE ProductCode = 'MJ-1'"),
+             QList<QStringList>{{"Milk jug"}});
+    QCOMPARE(w.Session().Tables().tblProducts->State(), kelvo::DataSetState::Browse);
+    TCatalogueWindows::ProductEditor = {};
+    w.Session().ReleaseCatalogue(false);
   }
 };
 

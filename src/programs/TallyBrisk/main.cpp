@@ -14,6 +14,10 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+#include "TCatalogueWindows.h"
+#include "TfrmProducts.h"
+#endif
 
 namespace {
 bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
@@ -47,6 +51,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+  // "Add" and "Modify" open the product window.
+  TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
+#endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;
   window.show();
