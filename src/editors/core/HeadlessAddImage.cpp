@@ -1,5 +1,7 @@
 #include "HeadlessAddImage.h"
 
+#include "MessageReporter.h"
+
 #include "FileHelpers.h"
 #include "TProductImages.h"
 #include "TTallyshop_2.h"
