@@ -366,7 +366,11 @@ private slots:
     QVERIFY(w.btnAdd->isVisible());
     QCOMPARE(shop->Rows("products.db", "SELECT ProductCode FROM products WHERE ProductName = 'Milk jug'"),
              QList<QStringList>{{"MJ-1"}});
-    // Modify, then Cancel: the product stays as it was.
+    QVERIFY(w.Session().Modified());
+    // Modify, then Cancel: the product stays as it was and the catalogue is not marked changed.
+    QVERIFY(w.Session().SaveAllClick());
+    QVERIFY(!w.Session().Modified());
+    QVERIFY(w.Session().Tables().tblProducts->Locate("ProductName", "Milk jug"));
     TModalScript cancel;
     cancel.Then("modify", [](QWidget *wd) {
       auto *window = qobject_cast<TfrmProducts *>(wd);
@@ -379,6 +383,35 @@ private slots:
     QVERIFY(WaitForScript(cancel));
     QCOMPARE(shop->Rows("products.db", "SELECT ProductName FROM products WHERE ProductCode = 'MJ-1'"),
              QList<QStringList>{{"Milk jug"}});
+    QCOMPARE(w.Session().Tables().tblProducts->State(), kelvo::DataSetState::Browse);
+    QVERIFY(!w.Session().Modified());
+
+    // Add, a picture (the new product is stored first to carry it), then Cancel: neither the product nor
+    // its picture stays, on disk or in the catalogue window's grid.
+    const int shown = w.grdProducts->model()->rowCount();
+    const QString photo = TEditorsCatalogue::WritePicture(pictures + "bowl.png", {400, 300});
+    TModalScript dropped;
+    dropped.Then("new product with a picture", [&](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      QTest::keyClicks(window->edtProductName, "Sugar bowl");
+      window->btnAddImage->click(); // the script's next step picks the file
+      QCOMPARE(window->grdImages->model()->rowCount(), 2);
+      QVERIFY(QFileInfo::exists(shop->Images() + "bowl.jpg"));
+      QVERIFY(QFileInfo::exists(shop->Images() + "sml_bowl.jpg"));
+      window->btnCancel->click();
+    }, "TfrmProducts");
+    dropped.Then("pick", PickFile(photo), "QFileDialog");
+    w.actAddProduct->trigger();
+    QVERIFY(WaitForScript(dropped));
+    QVERIFY2(dropped.Unexpected().isEmpty(), qPrintable(dropped.Unexpected().join("; ")));
+    QCOMPARE(shop->Rows("products.db", "SELECT count(*) FROM products WHERE ProductName = 'Sugar bowl'"),
+             QList<QStringList>{{"0"}});
+    QCOMPARE(shop->Rows("images.db", "SELECT count(*) FROM images WHERE FileName = 'bowl.jpg'"),
+             QList<QStringList>{{"0"}});
+    QVERIFY(!QFileInfo::exists(shop->Images() + "bowl.jpg"));
+    QVERIFY(!QFileInfo::exists(shop->Images() + "sml_bowl.jpg"));
+    QCOMPARE(w.grdProducts->model()->rowCount(), shown);
     QCOMPARE(w.Session().Tables().tblProducts->State(), kelvo::DataSetState::Browse);
     TCatalogueWindows::ProductEditor = {};
     w.Session().ReleaseCatalogue(false);

@@ -1172,8 +1172,9 @@ void TfrmMain::actAddProductClick(bool modify) {
       for (kelvo::Table *t : {m_tables->tblProducts, m_tables->tblImages, m_tables->tblAttachments,
                               m_tables->tblCustomFields})
         if (t->Active() && IsEditing(*t)) t->Cancel();
+    } else {
+      SetModified(true);
     }
-    SetModified(true);
     RefreshProductControls();
     return;
   }
