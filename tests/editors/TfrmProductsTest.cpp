@@ -10,6 +10,9 @@
 #include "TfrmProducts.h"
 #include "TfrmMain.h"
 #include "TfrmSelectCustField.h"
+#include "TfrmWaitforEditor2.h"
+#include "RegistryStore.h"
+#include "TDescriptionPreview.h"
 #include "TCatalogueWindows.h"
 
 #include <QAction>
@@ -270,6 +273,54 @@ private slots:
     QCOMPARE(t.tblImages->RecordCount(), 1);
     QCOMPARE(t.tblAttachments->RecordCount(), 1);
     QCOMPARE(t.tblCustomFields->RecordCount(), 1);
+  }
+
+  void descriptionsAreEditedInTheHtmlEditor() {
+    // The merchant's HTML editor is a stand-in program: it writes a whole page with a picture that lies beside
+    // it, then leaves a mark; the waiting window is confirmed and the page's body comes back.
+    const QString tools = kelvo::test::MakeTempFolder("editor") + "/";
+    TEditorsCatalogue::WritePicture(tools + "spout.png", {20, 20});
+    QFile standIn(tools + "stand-in.sh");
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nprintf '%s' '<html><head><title>x</title></head><body>\n<p>Hand <i>made</i> "
+                  "<img src=\"" + QFile::encodeName(tools) + "spout.png\"></p>\n</body></html>' > \"$1\"\n"
+                  "touch \"$1.done\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString editorKey = "\\Software\\Kelvo\\TallyBrisk\\HTML Editor";
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "SelectedEditorName", TRegistryValueType::Text,
+                       standIn.fileName());
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, true);
+
+    TdmTables &t = shop->Tables();
+    t.tblProducts->Edit();
+    t.tblProducts->SetValue("ShortDescription", "Brief");
+    TfrmProducts w(t, shop->Store(), shop->Folder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.pgDescriptions->setCurrentIndex(1);
+    TModalScript script;
+    script.Then("waiting for the editor", [&](QWidget *wd) {
+      auto *waiting = qobject_cast<TfrmWaitforEditor2 *>(wd);
+      QVERIFY(waiting);
+      QVERIFY(QTest::qWaitFor([&] {
+        return !QDir(shop->Folder()).entryList({"*.done"}, QDir::Files).isEmpty();
+      }, 10000));
+      waiting->btnEdited->click();
+    }, "TfrmWaitforEditor2");
+    w.btnEditDescription->click();
+    QVERIFY(WaitForScript(script));
+    QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
+    QVERIFY(w.htmlLongDescription->toPlainText().contains("Hand made"));
+    w.btnOK->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    // The body only, the picture copied into the catalogue's images and named from there; the brief one kept.
+    const QString id = QString::number(kettle);
+    QCOMPARE(shop->Rows("products.db", "SELECT LongDescription, ShortDescription FROM products WHERE ProductID = " + id),
+             (QList<QStringList>{{"<p>Hand <i>made</i> <img src=\"images/spout.png\"></p>", "Brief"}}));
+    QVERIFY(QFileInfo::exists(shop->Images() + "spout.png"));
+    for (const QString &left : QDir(shop->Folder()).entryList({"*.done"}, QDir::Files)) QFile::remove(shop->Folder() + left);
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, false);
   }
 
   void okKeepsAllFourTables() {
