@@ -14,6 +14,10 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+#include "TCatalogueWindows.h"
+#include "TfrmBuildWebsite.h"
+#endif
 #if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
 #include "TCatalogueWindows.h"
 #include "TfrmProducts.h"
@@ -51,6 +55,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_SITEGEN_UI
+  // "Build Web Site" opens the build window.
+  TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
+#endif
 #if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
   // "Add" and "Modify" open the product window.
   TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
