@@ -4,49 +4,43 @@
 <context>
     <name>HeadlessGenerate</name>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="39"/>
+        <location filename="../HeadlessGenerate.cpp" line="37"/>
         <source>Generates the web site of the catalogue into its site folder, as the Build Web Site command does; --clean deletes the site files first.</source>
         <translation>如同「建立網站」指令，將目錄的網站產生到其網站資料夾；--clean 會先刪除網站檔案。</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="52"/>
+        <location filename="../HeadlessGenerate.cpp" line="50"/>
         <source>Usage: TallyBrisk --generate CATALOGUE.tally [--clean]</source>
         <translation>用法：TallyBrisk --generate 目錄.tally [--clean]</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="57"/>
-        <location filename="../HeadlessGenerate.cpp" line="78"/>
+        <location filename="../HeadlessGenerate.cpp" line="55"/>
+        <location filename="../filemanager/THeadlessCatalogue.cpp" line="29"/>
         <source>An error occurred while opening catalogue file</source>
         <translation>開啟型錄檔案時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="64"/>
-        <source>An error occurred while opening this catalogue. <byte value="xd"/>
-<byte value="xd"/>
-Please ensure it is the correct version.</source>
-        <translation>開啟此型錄時發生錯誤。<byte value="xd"/>
-<byte value="xd"/>
-請確認版本是否正確。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="84"/>
-        <source>Please click the Administration button and select a Theme first.</source>
-        <translation>請先按「管理」按鈕並選擇一個佈景主題。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="88"/>
-        <source>A shopping cart has not been selected. Please select one first from Administration</source>
-        <translation>尚未選擇購物車。請先在「管理」中選擇一個</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="94"/>
-        <source>Creating New Folder</source>
-        <translation>建立新資料夾</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="107"/>
+        <location filename="../HeadlessGenerate.cpp" line="76"/>
         <source>%1 pages generated, %2 files changed. The site is in %3</source>
         <translation>已產生 %1 個網頁，變更了 %2 個檔案。網站位於 %3</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessSiteFiles</name>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="32"/>
+        <source>Prints the site file listing: status, preserve mark (P), type, size and name of every file; --refresh lists the site folder first, as Refresh File Listing does.</source>
+        <translation>列出網站檔案清單：每個檔案的狀態、保留標記 (P)、類型、大小及名稱；--refresh 會如同「重新整理檔案清單」先列出網站資料夾。</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="54"/>
+        <source>Usage: TallyBrisk %1</source>
+        <translation>用法：TallyBrisk %1</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="63"/>
+        <source>The catalogue has no site folder yet; generate the site first.</source>
+        <translation>此型錄尚無網站資料夾；請先產生網站。</translation>
     </message>
 </context>
 <context>
@@ -88,13 +82,13 @@ Please ensure it is the correct version.</source>
     </message>
     <message>
         <location filename="../SiteFolder.cpp" line="82"/>
-        <source>You cannot select your home directory, or a directory that contains it, as the destination.</source>
-        <translation>您不能選擇您的個人目錄或包含它的目錄作為目的地。</translation>
+        <source>You have selected a directory that contains your current project or the Tallyshop main directory to create your catalogue.</source>
+        <translation>您選擇了包含目前專案或 Tallyshop 主目錄的目錄來建立您的目錄網站。</translation>
     </message>
     <message>
         <location filename="../SiteFolder.cpp" line="84"/>
-        <source>You have selected a directory that contains your current project or the Tallyshop main directory to create your catalogue.</source>
-        <translation>您選擇了包含目前專案或 Tallyshop 主目錄的目錄來建立您的目錄網站。</translation>
+        <source>You cannot select your home directory, or a directory that contains it, as the destination.</source>
+        <translation>您不能選擇您的個人目錄或包含它的目錄作為目的地。</translation>
     </message>
     <message>
         <location filename="../SiteFolder.cpp" line="91"/>
@@ -122,131 +116,184 @@ Please ensure it is the correct version.</source>
         <translation>無法建立資料夾「%1」。</translation>
     </message>
     <message>
-        <location filename="../SiteFolder.cpp" line="214"/>
+        <location filename="../SiteFolder.cpp" line="218"/>
         <source>Error copying file &quot;%1&quot;.</source>
         <translation>複製檔案「%1」時發生錯誤。</translation>
     </message>
 </context>
 <context>
+    <name>TBrantleFileManager</name>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="63"/>
+        <source>Do Nothing</source>
+        <translation>不處理</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="64"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="65"/>
+        <source>Synchronized</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="66"/>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="67"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="106"/>
+        <source>The required field %1 is empty</source>
+        <translation>必填欄位 %1 是空的</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="161"/>
+        <source>An excessive amount of files have been detected. Please ensure that <byte value="xd"/>
+you have selected a directory which is valid</source>
+        <translation>偵測到過多的檔案。請確認<byte value="xd"/>
+您選擇的是正確的目錄</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="300"/>
+        <source>An error occurred when deleting this file. Please ensure that the file is not <byte value="xd"/>
+set to Read Only and try again.</source>
+        <translation>刪除此檔案時發生錯誤。請確認檔案沒有<byte value="xd"/>
+設為唯讀後再試一次。</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="315"/>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="347"/>
+        <source>Are you sure you want to delete &apos;%1&apos; from your local drive?</source>
+        <translation>確定要從您的本機磁碟刪除「%1」嗎？</translation>
+    </message>
+</context>
+<context>
     <name>TSiteCartProducer</name>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="165"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="164"/>
         <source>All prices are in</source>
         <translation>所有價格的幣別為</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="89"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="88"/>
         <source>Shopping Cart Contents</source>
         <translation>購物車內容</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="174"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="173"/>
         <source>Listed below is the contents of your shopping cart. %s To process your order, click the %s Proceed to check out %s button or %s Click here %s to continue shopping. You can remove a product simply by entering zero (0) for quantity.</source>
         <translation>以下是您購物車中的內容。%s 若要處理您的訂單，請按 %s 前往結帳 %s 按鈕，或 %s 按這裡 %s 繼續購物。只要將數量輸入為零 (0)，即可移除產品。</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="90"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="89"/>
         <source>Quantity</source>
         <translation>數量</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="87"/>
-        <location filename="../cart/TSiteCartProducer.cpp" line="188"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="86"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="187"/>
         <source>Please enter the quantity as a whole number, such as 1 or 2.</source>
         <translation>請以整數輸入數量，例如 1 或 2。</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="91"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="90"/>
         <source>Product%sName</source>
         <translation>產品%s名稱</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="92"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="91"/>
         <source>Product%sID</source>
         <translation>產品%s編號</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="93"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="92"/>
         <source>Price</source>
         <translation>價格</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="94"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="93"/>
         <source>Tax %s Amount</source>
         <translation>稅 %s 金額</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="95"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="94"/>
         <source>Domestic</source>
         <translation>國內</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="96"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="95"/>
         <source>International</source>
         <translation>國際</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="97"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="96"/>
         <source>Sub-Total</source>
         <translation>小計</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="98"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="97"/>
         <source>inc. tax</source>
         <translation>含稅</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="99"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="98"/>
         <source>exc. tax</source>
         <translation>未稅</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="100"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="99"/>
         <source>Freight charges not included</source>
         <translation>不含運費</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="101"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="100"/>
         <source>Recalculate Sub Total</source>
         <translation>重新計算小計</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="102"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="101"/>
         <source>Proceed to check out</source>
         <translation>前往結帳</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="103"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="102"/>
         <source>no products in the shopping cart</source>
         <translation>購物車中沒有產品</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="105"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="104"/>
         <source>This is the domestic order sub-total. It excludes freight and any promotional discounts. It applies to purchases within</source>
         <translation>這是國內訂單小計，不含運費及任何促銷折扣，適用於以下地區內的購買：</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="107"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="106"/>
         <source>This is the international order sub-total. It excludes freight and any promotional discounts. It applies to purchases outside of</source>
         <translation>這是國際訂單小計，不含運費及任何促銷折扣，適用於以下地區以外的購買：</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="109"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="108"/>
         <source>This is the domestic tax rate. It will be applied when your order is delivered within</source>
         <translation>這是國內稅率，當您的訂單送達以下地區內時適用：</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="111"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="110"/>
         <source>This is the international tax rate. It will be applied when your order is delivered outside of</source>
         <translation>這是國際稅率，當您的訂單送達以下地區以外時適用：</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="113"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="112"/>
         <source>This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within</source>
         <translation>這是國內含稅價格，即訂單送達以下地區內時每單位收取的價格：</translation>
     </message>
     <message>
-        <location filename="../cart/TSiteCartProducer.cpp" line="115"/>
+        <location filename="../cart/TSiteCartProducer.cpp" line="114"/>
         <source>This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of</source>
         <translation>這是國際含稅價格，即訂單送達以下地區以外時每單位收取的價格：</translation>
     </message>
@@ -346,50 +393,49 @@ Please ensure it is the correct version.</source>
         <translation>詳細資料</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="232"/>
-        <location filename="../cart/TSiteCartProducer.cpp" line="223"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="228"/>
         <source>Error copying file &quot;%1&quot;.</source>
         <translation>複製檔案「%1」時發生錯誤。</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="370"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="366"/>
         <source>An Attached Product File &apos;%1&apos; can not be located.<byte value="xd"/>
 Please ensure that the path is correct.</source>
         <translation>找不到產品附加檔案「%1」。<byte value="xd"/>
 請確認路徑正確。</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="375"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="371"/>
         <source>An error occurred while copying the Attached Product File &apos;%1&apos;</source>
         <translation>複製產品附加檔案「%1」時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="690"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="684"/>
         <source>Clean Up Directory</source>
         <translation>清理目錄</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="702"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="696"/>
         <source>Generating Navigation Buttons</source>
         <translation>產生導覽按鈕</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="720"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="714"/>
         <source>Copying and Generating Theme Files</source>
         <translation>複製並產生佈景主題檔案</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="728"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="722"/>
         <source>Copying required HTML pages</source>
         <translation>複製所需的 HTML 網頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="731"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="725"/>
         <source>Copying required Images</source>
         <translation>複製所需的圖片</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="735"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="729"/>
         <source>Generating Product Pages</source>
         <translation>產生產品網頁</translation>
     </message>
