@@ -86,7 +86,9 @@ function cartPageHtml(s, lines, isIE) {
   // A cell's column heading as plain text, for narrow screens that show each line as a list of labelled values.
   var moneyNote = international ? " (" + t.domestic + " / " + t.international + ")" : "";
   var label = function (heading) {
-    return ' data-label="' + cartHtml(String(heading).replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "")) + '"';
+    // The headings are HTML already: their tags go, their entities stay.
+    var text = String(heading).replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "").replace(/\s+/g, " ");
+    return ' data-label="' + text.replace(/^ | $/g, "").replace(/"/g, "&quot;") + '"';
   };
   var pair = function (domestic, intl, whichDomestic, whichIntl) {
     return international ? explained(domestic, whichDomestic) + "<br>" + explained(intl, whichIntl) : explained(domestic, whichDomestic);
@@ -103,7 +105,7 @@ function cartPageHtml(s, lines, isIE) {
          t.countryCurrency + '</font>');
   h.push('<table border="0" cellpadding="3" cellspacing="1" width="100%" id="carttable">');
   var moneyHeader = international ? '<br><font size="1">(' + t.domestic + ')<br>(' + t.international + ')</font>' : "";
-  h.push('<tr class="carthead" bgcolor="#' + s.titleColor + '">');
+  h.push('<tr bgcolor="#' + s.titleColor + '">');
   h.push('<td>' + titleFont + '<b>' + t.quantity + '</b></font></td>');
   h.push('<td>' + titleFont + '<b>' + t.productName + '</b></font></td>');
   h.push('<td>' + titleFont + '<b>' + t.productID + '</b></font></td>');
@@ -131,7 +133,7 @@ function cartPageHtml(s, lines, isIE) {
       choices.push(names[k] + ": " + (k < values.length ? values[k] : ""));
       shownChoices.push('<b>' + cartHtml(names[k]) + ':</b>&nbsp;' + cartHtml(k < values.length ? values[k] : ""));
     }
-    h.push('<tr class="cartline" bgcolor="#' + s.cellColor + '">');
+    h.push('<tr bgcolor="#' + s.cellColor + '" class="cartline">');
     h.push('<td' + label(t.quantity) + '>' + font + '<input type="text" name="quantity' + i + '" size="4" value="' + qty +
            '" onChange="changeProd(' + c + ', this)"></font></td>');
     h.push('<td' + label(t.productName) + '>' + font + cartHtml(l[2]) + (shownChoices.length ? '<br><i><font size="1">' + shownChoices.join("<br>") + '</font></i>' : "") +
