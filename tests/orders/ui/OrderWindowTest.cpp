@@ -8,6 +8,7 @@
 #include "TCustomerMgt.h"
 #include "TModalScript.h"
 #include "TOrderManagerSession.h"
+#include "THistoryList.h"
 #include "TOrders.h"
 #include "TOrdersPage.h"
 #include "TallyHostShop.h"
@@ -249,6 +250,9 @@ private slots:
     QTRY_VERIFY(refused.Done());
     QVERIFY(refused.Messages().value(0).startsWith("Please enter a valid password."));
     QTRY_VERIFY(dialog.edtPassword->text().isEmpty());
+    // The message box took the activation: give it back so that focus changes reach the boxes.
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     // A confirmation that differs.
     QTest::keyClicks(dialog.edtPassword, "green7tea");
     dialog.edtConfirm->setFocus();
@@ -259,6 +263,8 @@ private slots:
     QTRY_VERIFY(differs.Done());
     QCOMPARE(differs.Messages(), QStringList{"The password was not confirmed correctly"});
     QTRY_VERIFY(dialog.edtConfirm->text().isEmpty());
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     // An address without "@" is pointed out when its box is left.
     dialog.edtEmail->setFocus();
     QTest::keyClicks(dialog.edtEmail, "shop.example.com");
@@ -392,6 +398,11 @@ private slots:
   }
 
   void welcomeLastAccountWithAnEmptyList() {
+    // Earlier tests put accounts on the reopen list: empty it.
+    THistoryList history(TOrderManagerSession::kHistoryKey);
+    history.Load();
+    for (const QString &file : QStringList(history.Files())) history.Remove(file);
+    history.Store();
     TApp app;
     TfrmOrderMain window(app);
     window.show();
