@@ -159,7 +159,7 @@ TImportSummary TCatalogueImport::RunProducts(TImportSource &source, const TImpor
 
   // The categories that can hold products.
   QSet<int> productCategories;
-  for (const TableRecord &r : categories.Query(TableFilter::None()))
+  for (const TableRecord &r : categories.Query(TableFilter()))
     if (!r.Value("CategoryID").isNull() && IsProductCategoryType(r.Value("NodeType")))
       productCategories.insert(r.Value("CategoryID").toInt());
 
@@ -189,7 +189,7 @@ TImportSummary TCatalogueImport::RunProducts(TImportSource &source, const TImpor
       }
     // It goes after the last category of the tree.
     qint64 seq = 0;
-    for (const TableRecord &r : categories.Query(TableFilter::None())) seq = qMax(seq, r.Value("Seq").toLongLong() + 1);
+    for (const TableRecord &r : categories.Query(TableFilter())) seq = qMax(seq, r.Value("Seq").toLongLong() + 1);
     categories.Append();
     categories.SetValue("Seq", seq);
     categories.SetValue("CatName", name);
@@ -202,7 +202,8 @@ TImportSummary TCatalogueImport::RunProducts(TImportSource &source, const TImpor
     return catchAll;
   };
 
-  int numbered = -1; // the category whose next number the row took
+  int numbered = -1;        // the category whose next number the row took
+  QSet<int> leftCategories; // categories an updated product moved out of
   TDataImport import = MakeImport();
   import.OtherTables = {&categories};
   import.BeforePost = [&](Table &t, const TImportRow &row) {
@@ -213,8 +214,9 @@ TImportSummary TCatalogueImport::RunProducts(TImportSource &source, const TImpor
       t.SetValue("CategoryID", category);
     }
     numbered = -1;
-    const bool moved = row.inserting || t.RecordAt(t.RecNo()).Value("CategoryID").toInt() != category;
-    if (moved) {
+    const int previous = row.inserting ? -1 : row.before.Value("CategoryID").toInt();
+    if (previous != category) {
+      if (previous >= 0) leftCategories.insert(previous);
       t.SetValue("Seq", nextSeq.value(category, 0));
       numbered = category;
     }
@@ -223,6 +225,18 @@ TImportSummary TCatalogueImport::RunProducts(TImportSource &source, const TImpor
     if (numbered >= 0) nextSeq[numbered] = nextSeq.value(numbered, 0) + 1;
   };
   import.BeforeCommit = [&] {
+    // The products left behind by a moved product close up: 0, 1, 2 ... again.
+    for (const int category : leftCategories) {
+      qint64 seq = 0;
+      for (const TableRecord &r : products.Query(TableFilter::Equals("CategoryID", category), {"Seq"})) {
+        if (r.Value("Seq").toLongLong() != seq && products.GotoRowId(r.RowId())) {
+          products.Edit();
+          products.SetValue("Seq", seq);
+          products.Post();
+        }
+        ++seq;
+      }
+    }
     if (madeCategory) RenumberCategories();
   };
   return import.Run(source, products, s);
@@ -232,7 +246,7 @@ TImportSummary TCatalogueImport::RunCategories(TImportSource &source, const TImp
   Table &categories = *tables_.tblCategories;
   // New categories follow the existing ones, in the order of the source, until the tree renumbers them.
   qint64 seq = 0;
-  for (const TableRecord &r : categories.Query(TableFilter::None()))
+  for (const TableRecord &r : categories.Query(TableFilter()))
     seq = qMax(seq, r.Value("Seq").toLongLong() + 1);
 
   QHash<qint64, qint64> newIds;          // the source's CategoryID -> the identifier here

@@ -254,6 +254,7 @@ TImportSummary TDataImport::Run(TImportSource &source, Table &target, const TImp
         } else {
           for (qint64 id : matches) {
             if (!target.GotoRowId(id)) continue;
+            r.before = target.CurrentRecord();
             target.Edit();
             setValues(r);
             if (BeforePost) BeforePost(target, r);

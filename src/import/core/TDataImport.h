@@ -24,6 +24,7 @@ struct TImportRow {
   qint64 row = 0;                  // data row, counted from 1
   bool inserting = false;          // appended (or updating an existing row)
   QHash<QString, QVariant> values; // the converted value of every mapped target field (identifiers too)
+  kelvo::TableRecord before;       // an update: the row as it was stored before
 };
 
 struct TImportProgress {

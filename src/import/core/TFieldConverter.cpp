@@ -33,8 +33,12 @@ bool TFieldConverter::ToNumber(const QVariant &value, double &number) const {
     if (text.contains(QLatin1Char('.'))) return false;
     text.replace(decimal_, QLatin1Char('.'));
   }
+  // The thousands separator is gone by now: any other group separator makes the text no number ("5,5" is
+  // never read as 55).
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
-  number = QLocale::c().toDouble(text, &ok);
+  number = c.toDouble(text, &ok);
   return ok && std::isfinite(number);
 }
 

@@ -1,0 +1,1 @@
+// Wizard tests come next.
