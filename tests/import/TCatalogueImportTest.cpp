@@ -193,6 +193,8 @@ TEST_F(CatalogueImport, RefusedRowEndsTheImportAsOneTransactionOrKeepsTheRowsBef
     EXPECT_EQ(sum->endedAtRow, 3);
     EXPECT_EQ(sum->endReason, "A Product Name is required");
     EXPECT_TRUE(sum->Text().contains("row 3")) << sum->Text().toStdString();
+    ASSERT_EQ(sum->trace.size(), 1);
+    EXPECT_EQ(sum->trace[0].Text(), "row 3: A Product Name is required");
     EXPECT_TRUE(shop->Messages.isEmpty()); // the reason is in the summary, not shown twice
     EXPECT_EQ(sum->undone, !keep);
     // The summary says what is stored.

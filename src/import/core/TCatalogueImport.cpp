@@ -19,10 +19,13 @@ namespace {
 // summary's reason instead of a second message.
 class TRuleMessages : public MessageReporter {
 public:
-  explicit TRuleMessages(TdmTables &tables) : tables_(tables), previous_(tables.Reporter()) { tables_.SetReporter(this); }
+  TRuleMessages(TdmTables &tables, QString &last) : last(last), tables_(tables), previous_(tables.Reporter()) {
+    last.clear();
+    tables_.SetReporter(this);
+  }
   ~TRuleMessages() override { tables_.SetReporter(previous_); }
   void ShowMessage(MessageKind, const QString &text) override { last = text; }
-  QString last;
+  QString &last;
 
 private:
   TdmTables &tables_;
@@ -72,6 +75,7 @@ TDataImport TCatalogueImport::MakeImport() const {
   import.NumberedFields = {QStringLiteral("Seq")};
   import.Progress = Progress;
   import.AskSkip = AskSkip;
+  import.RefusalReason = [this] { return ruleMessage_; };
   return import;
 }
 
@@ -132,7 +136,7 @@ std::optional<TImportSummary> TCatalogueImport::Import(TImportTarget target, con
 
   TImportSummary summary;
   try {
-    TRuleMessages messages(tables_);
+    TRuleMessages messages(tables_, ruleMessage_);
     TTableTreeWhileImporting tree(tables_);
     const auto run = [&](Table &) {
       summary = target == TImportTarget::Products ? RunProducts(*source, s) : RunCategories(*source, s);

@@ -60,4 +60,5 @@ private:
   void RenumberCategories();
 
   TdmTables &tables_;
+  QString ruleMessage_; // the last message of the table rules while an import runs
 };

@@ -264,9 +264,12 @@ TImportSummary TDataImport::Run(TImportSource &source, Table &target, const TImp
           }
         }
       } catch (const Abort &) {
-        // The table's rules refused the row (their message has been shown): the import ends here.
+        // The table's rules refused the row: the import ends here, the reason in the summary and the trace.
         CancelRow(target);
-        endAt(row, QString());
+        QString reason = RefusalReason ? RefusalReason() : QString();
+        if (reason.isEmpty()) reason = TImport::tr("The catalogue refused the row.");
+        sum.trace << TImportTraceEntry{row, {}, reason};
+        endAt(row, reason);
         break;
       } catch (const TableError &e) {
         CancelRow(target);

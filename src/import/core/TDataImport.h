@@ -44,6 +44,8 @@ public:
   std::function<void()> BeforeCommit;
   // Progress now and then; return false to cancel.
   std::function<bool(const TImportProgress &progress)> Progress;
+  // The message with which the table's rules refused a row (their last one), for the summary and the trace.
+  std::function<QString()> RefusalReason;
   // Asked for a record with an error when the policy is Ask; without it such a record ends the import.
   std::function<TSkipAnswer(qint64 row, const QString &message)> AskSkip;
 
