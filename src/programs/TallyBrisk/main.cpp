@@ -17,6 +17,10 @@
 #ifdef HAVE_KELVO_IMPORT_UI
 #include "TfrmImport.h"
 #endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+#include "TCatalogueWindows.h"
+#include "TfrmBuildWebsite.h"
+#endif
 
 namespace {
 bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
@@ -53,6 +57,10 @@ int main(int argc, char **argv) {
 #ifdef HAVE_KELVO_IMPORT_UI
   // The catalogue window's Import commands open the "Import Data" wizard.
   RegisterImportWindows();
+#endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+  // "Build Web Site" opens the build window.
+  TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
 #endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;
