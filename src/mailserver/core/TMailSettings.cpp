@@ -3,11 +3,14 @@
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
 #include "RegistryStore.h"
+#include "TSecretStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QHostAddress>
 
+#include <functional>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -38,33 +41,48 @@ TFileStamp stampOf(const QString &file) {
   return stamp;
 }
 
+QString readStored(const QString &name) {
+  return ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
+      .toString()
+      .trimmed();
+}
+
 // Every value is read from the store afresh whenever the user's or the system's file changed since the last
 // read, so a change made by either program counts from its next use; unchanged files are not parsed again
-// for every message.
-QString readText(const QString &name) {
+// for every message. `load` reads a value that is not cached; it runs without the lock held (a keyring may
+// take its time), and what it read is kept only if the files did not change meanwhile.
+QString cachedValue(const QString &name, const std::function<QString(const QString &)> &load = readStored) {
   static std::mutex lock;
   static TFileStamp userStamp, systemStamp;
   static QHash<QString, QString> values;
   static QString userFile;
+  static quint64 generation = 0;
   const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
   const TFileStamp user = stampOf(file);
   const TFileStamp system = stampOf(kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")));
-  std::lock_guard guard(lock);
-  if (!(file == userFile && user == userStamp && system == systemStamp)) {
-    values.clear();
-    userFile = file;
-    userStamp = user;
-    systemStamp = system;
+  quint64 readIn;
+  {
+    std::lock_guard guard(lock);
+    if (!(file == userFile && user == userStamp && system == systemStamp)) {
+      values.clear();
+      userFile = file;
+      userStamp = user;
+      systemStamp = system;
+      ++generation;
+    }
+    const auto found = values.constFind(name);
+    if (found != values.constEnd()) return *found;
+    readIn = generation;
   }
-  const auto found = values.constFind(name);
-  if (found != values.constEnd()) return *found;
-  const QString value =
-      ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
-          .toString()
-          .trimmed();
-  values.insert(name, value);
+  const QString value = load(name);
+  std::lock_guard guard(lock);
+  if (generation == readIn) values.insert(name, value);
   return value;
 }
+
+QString readText(const QString &name) { return cachedValue(name); }
+
+const QString PasswordKey = QStringLiteral("SmartHost");
 
 int readInteger(const QString &name, int defaultValue, int minimum) {
   const QString text = readText(name);
@@ -87,6 +105,33 @@ QString TMailSettings::MailRoot() {
 
 int TMailSettings::UseOption() { return readInteger(QStringLiteral("UseOption"), 0, INT_MIN); }
 QString TMailSettings::SmartHost() { return readText(QStringLiteral("SmartHost")); }
+QString TMailSettings::SmartHostUser() { return readText(QStringLiteral("SmartHostUser")); }
+QString TMailSettings::SmartHostCAFile() { return readText(QStringLiteral("SmartHostCAFile")); }
+
+QString TMailSettings::SmartHostPassword() {
+  if (SmartHostUser().isEmpty()) return {};
+  // Cached beside the settings, under a name no stored value can have: the dialog writes the password
+  // before the settings file, so the next change of the file reads it anew.
+  return cachedValue(QStringLiteral("/password"), [](const QString &) {
+    return TSecretStore().Read(PasswordKey).value_or(QString());
+  });
+}
+
+bool TMailSettings::HasSmartHostPassword() { return TSecretStore().Read(PasswordKey).has_value(); }
+
+bool TMailSettings::WriteSmartHostLogin(const QString &user, const std::optional<QString> &password, QString *error) {
+  TSecretStore secrets;
+  if (user.trimmed().isEmpty()) {
+    secrets.Remove(PasswordKey);
+  } else if (password && !secrets.Write(PasswordKey, *password, error)) {
+    return false;
+  }
+  if (WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("SmartHostUser"), TRegistryValueType::Text,
+                         user.trimmed()))
+    return true;
+  if (error) *error = QCoreApplication::translate("TMailSettings", "The mail server settings could not be saved.");
+  return false;
+}
 QString TMailSettings::NameServer() { return readText(QStringLiteral("NameServer")); }
 
 int TMailSettings::DirectPort() {
@@ -111,6 +156,10 @@ bool TMailSettings::WriteDeliveryMethod(int useOption, const QString &nameServer
 bool TMailSettings::WriteMailPath(const QString &mailPath) {
   return WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("MailPath"), TRegistryValueType::Text,
                             mailPath);
+}
+
+THostAndPort SmartHostAddress(const QString &smartHost, bool login) {
+  return SplitHostAndPort(smartHost, login ? 587 : 25);
 }
 
 THostAndPort SplitHostAndPort(const QString &text, int defaultPort) {

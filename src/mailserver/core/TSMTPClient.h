@@ -1,7 +1,7 @@
 #pragma once
-// The SMTP client of the delivery workers (libcurl): greeting, EHLO/HELO with the local host name, MAIL FROM,
-// RCPT TO, DATA, with time-outs on every step. The connection stays open for the next message to the same
-// host until Disconnect (QUIT).
+// The SMTP client of the delivery workers (libcurl): greeting, EHLO/HELO with the local host name, STARTTLS
+// and a login where the target asks for them, MAIL FROM, RCPT TO, DATA, with time-outs on every step. The
+// connection stays open for the next message to the same host until Disconnect (QUIT).
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,7 +14,8 @@ public:
   enum class TOutcome {
     Delivered,
     Permanent, // a 5xx reply, or a message that can never be sent (no recipient)
-    Temporary  // a 4xx reply, a refused or dropped connection, a time-out
+    Temporary  // a 4xx reply, a refused or dropped connection, a time-out, a refused login or TLS that
+               // failed (a matter of the settings, not of the message)
   };
   struct TResult {
     TOutcome outcome = TOutcome::Temporary;
@@ -27,9 +28,26 @@ public:
   TSMTPClient(const TSMTPClient &) = delete;
   TSMTPClient &operator=(const TSMTPClient &) = delete;
 
-  // Delivers one message to host:port. `address`, when given, is the address to connect to for `host`
-  // (found by the mail-exchanger lookup); otherwise the host name is resolved by the system.
-  TResult Deliver(const QString &host, int port, const QString &address, const TSMTPMessage &message);
+  // Where and how a message goes.
+  struct TTarget {
+    QString host;
+    int port = 25;
+    // The address to connect to for `host` (found by the mail-exchanger lookup); empty: the system
+    // resolves the host name.
+    QString address;
+    enum class TTls {
+      None,         // plain SMTP
+      IfOffered,    // STARTTLS when the server offers it; its certificate is not checked (opportunistic)
+      Required,     // STARTTLS, or nothing is sent; the certificate is checked
+      Implicit      // TLS from the first byte (port 465); the certificate is checked
+    } tls = TTls::None;
+    QString caFile; // certificate authorities for the check; empty: the system's
+    QString user;   // a login (never without TLS), or empty
+    QString password;
+  };
+
+  // Delivers one message.
+  TResult Deliver(const TTarget &target, const TSMTPMessage &message);
 
   // Closes the connection kept open after the last delivery.
   void Disconnect();

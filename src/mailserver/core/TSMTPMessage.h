@@ -40,7 +40,8 @@ public:
   enum class TLoadResult { Loaded, Vanished, Unreadable };
   // Fills the message from a queue file under `fileLock` and marks it ready.
   TLoadResult LoadFromFile(const QString &path, QMutex &fileLock, QString *error = nullptr);
-  // Parses queue file bytes (headers within the first 4,096 bytes, body after the first empty line).
+  // Parses queue file bytes: the header lines up to the first empty line, the body after it. A file without
+  // any empty line gives the headers of its first 4,096 bytes and the body after those bytes.
   void ParseQueueFile(const QByteArray &data);
 
   // The folder the message is filed into after delivery ("Sent/") or failure ("BadMail/"): DestinationPath
@@ -72,4 +73,8 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
 QString LinkFileNoReplace(const QString &temporary, const QString &folder, const QString &name, QString *error);
 // Flushes a folder's entries to disk.
 void SyncFolder(const QString &folder);
+// Removes the temporary files (".kelvo-*.tmp") that a writer killed before it could name them left in
+// `folder`: files still being written are locked by their writer and stay. Their messages were never
+// reported as queued, so nothing a client believes queued is lost. Returns how many were removed.
+int RemoveAbandonedTemporaries(const QString &folder);
 } // namespace kelvo::mail

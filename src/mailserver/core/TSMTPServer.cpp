@@ -37,6 +37,9 @@ TSMTPServer::TSMTPServer(TConnectionState *connection) {
   m_connection = connection;
   m_queueFolder = GetQueueFolder();
   QDir().mkpath(m_queueFolder);
+  // A writer killed before it could name its file leaves a temporary file behind: it goes at start.
+  if (const int removed = kelvo::mail::RemoveAbandonedTemporaries(m_queueFolder))
+    qCInfo(lcMailServer) << "Removed" << removed << "unfinished queue files left by an interrupted writer";
   m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   for (int i = 0; i < WorkerCount; ++i) m_workers.push_back(std::make_unique<TSMTPTransmissionThread>(*this));
   m_watcher = std::make_unique<TSMTPQueueThread>(*this, m_queueFolder);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
 
 namespace {
 const QString PlacementKey = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer\\Placement");
@@ -135,8 +140,20 @@ void TfrmMainForm::FormCreate() {
   watchQueueFolder();
   RefreshQueueList();
   if (m_server) m_server->StartServer();
-  // Without a notification area the window is the only way to reach (and stop) the server.
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) show();
+  // Without a notification area the window is the only way to reach (and stop) the server; on a platform
+  // that shows nothing (started by the bus without a display) nobody could see it.
+  if (!QSystemTrayIcon::isSystemTrayAvailable() && !IsHeadlessPlatform()) show();
+}
+
+bool TfrmMainForm::IsHeadlessPlatform() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void TfrmMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // The list is filled only while somebody can see it.
+  if (m_listStale) RefreshQueueList();
 }
 
 void TfrmMainForm::watchQueueFolder() {
@@ -150,10 +167,37 @@ void TfrmMainForm::watchQueueFolder() {
 
 void TfrmMainForm::rxFolderMonitorChange() { m_refresh->start(); }
 
+namespace {
+// Whether the folder holds a queue file, without listing all of it.
+bool holdsQueueFile(const QString &folder) {
+  DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool found = false;
+  while (!found) {
+    const dirent *entry = ::readdir(dir);
+    if (!entry) break;
+    const size_t n = std::strlen(entry->d_name);
+    found = entry->d_name[0] != '.' && n > 4 && strcasecmp(entry->d_name + n - 4, ".eml") == 0;
+  }
+  ::closedir(dir);
+  return found;
+}
+} // namespace
+
 void TfrmMainForm::RefreshQueueList() {
   QElapsedTimer took;
   took.start();
   watchQueueFolder();
+  if (!isVisible()) {
+    // Nobody sees the list: reading every queued file and laying out its rows would only take time from
+    // delivery. It is filled when the window is shown; queued messages still start the engine.
+    if (lvQueue->topLevelItemCount() > 0) lvQueue->clear();
+    m_listStale = true;
+    m_queueNotEmpty = holdsQueueFile(m_watchedFolder);
+    if (m_queueNotEmpty && m_server) mnuitmStartClick();
+    return;
+  }
+  m_listStale = false;
   lvQueue->clear();
   const QDir dir(m_watchedFolder);
   const QStringList files = dir.entryList({QStringLiteral("*.eml")}, QDir::Files | QDir::System, QDir::Unsorted);
@@ -168,6 +212,7 @@ void TfrmMainForm::RefreshQueueList() {
     rows.append(row);
   }
   lvQueue->addTopLevelItems(rows);
+  m_queueNotEmpty = !rows.isEmpty();
   // A long queue takes a while to read: leave the window (and the bus) time between two refreshes.
   m_refresh->setInterval(int(std::clamp<qint64>(4 * took.elapsed(), 50, 2000)));
   if (!rows.isEmpty() && m_server) mnuitmStartClick();
@@ -175,7 +220,7 @@ void TfrmMainForm::RefreshQueueList() {
 
 void TfrmMainForm::mnuitmStartClick() {
   if (!m_server) return;
-  if (lvQueue->topLevelItemCount() == 0) {
+  if (!m_queueNotEmpty) {
     m_server->StartServer();
     return;
   }
