@@ -7,7 +7,9 @@
 // round, and the engine's share of the client's rate. Optionally the real program (KelvoSMTPServer,
 // started as the bus starts it without a display) delivers a queue of the same size.
 //
-//   bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program]
+//   bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program] [--engine-only]
+//
+// --engine-only and --client-only run one side alone (for profiling it).
 #include "MailPeers.h"
 #include "RegistryStore.h"
 #include "TMailSettings.h"
@@ -37,6 +39,29 @@
 namespace {
 
 using namespace kelvo::test::mail;
+
+// Whether a folder holds any file, found with the first entries of one listing: cheap enough to ask every
+// few milliseconds without holding up the engine, which renames files out of the folder. (Watching the
+// folders instead would cost the engine's threads the kernel's work of queueing an event per message.)
+bool holdsFiles(const QString &folder) {
+  DIR *dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool found = false;
+  while (dirent *e = readdir(dir))
+    if (e->d_name[0] != '.') {
+      found = true;
+      break;
+    }
+  closedir(dir);
+  return found;
+}
+
+// Waits until the queue folder is empty, looking every few milliseconds.
+void waitForEmptyQueue(const QString &queue, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (holdsFiles(queue) && timer.elapsed() < ms) QThread::usleep(3000);
+}
 
 int countFiles(const QString &folder) {
   DIR *dir = opendir(QFile::encodeName(folder).constData());
@@ -165,7 +190,7 @@ TFigures engine(const QString &root, int messages) {
     const double cpuBefore = threadsCpuSeconds("smtp-");
     timer.start();
     server.StartServer();
-    while (countFiles(root + "Queue") > 0 && timer.elapsed() < 600000) QThread::usleep(2000);
+    waitForEmptyQueue(root + "Queue", 600000);
     f.rate = messages / (timer.nsecsElapsed() / 1e9);
     f.cpuPerMsg = (threadsCpuSeconds("smtp-") - cpuBefore) * 1000 / messages;
   }
@@ -189,10 +214,10 @@ TFigures program(const QString &root, int messages) {
   if (!server.waitForStarted(10000)) return f;
   QElapsedTimer timer;
   timer.start();
-  while (countFiles(account + "Sent") == 0 && timer.elapsed() < 60000) QThread::usleep(500);
+  while (!holdsFiles(account + "Sent") && timer.elapsed() < 60000) QThread::usleep(1000);
   const double cpuBefore = processCpuSeconds(server.processId());
   timer.restart();
-  while (countFiles(root + "Queue") > 0 && timer.elapsed() < 600000) QThread::usleep(2000);
+  waitForEmptyQueue(root + "Queue", 600000);
   f.rate = (messages - 1) / (timer.nsecsElapsed() / 1e9);
   f.cpuPerMsg = (processCpuSeconds(server.processId()) - cpuBefore) * 1000 / (messages - 1);
   server.terminate();
@@ -230,7 +255,23 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+bool g_engineOnly = false;
+bool g_clientOnly = false;
+
 void runAgainst(const char *peer, int port, int messages, int rounds, bool withProgram) {
+  if (g_clientOnly) {
+    const TFigures client = plainClient(port, messages);
+    std::printf("plain client alone, %s: %.0f msg/s, %.3f ms CPU/msg, %d failed\n", peer, client.rate, client.cpuPerMsg,
+                client.failed);
+    return;
+  }
+  if (g_engineOnly) {
+    const QString root = kelvo::test::MakeTempFolder(QStringLiteral("bench")) + "/";
+    TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("127.0.0.1:%1").arg(port));
+    const TFigures eng = engine(root, messages);
+    std::printf("engine alone, %s: %.0f msg/s, %.3f ms CPU/msg, %d failed\n", peer, eng.rate, eng.cpuPerMsg, eng.failed);
+    return;
+  }
   const QString root = kelvo::test::MakeTempFolder(QStringLiteral("bench")) + "/";
   TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("127.0.0.1:%1").arg(port));
   std::printf("\n%d messages to %s, %d alternating rounds\n", messages, peer, rounds);
@@ -274,6 +315,8 @@ int main(int argc, char **argv) {
     else if (args[i] == "--rounds" && i + 1 < args.size()) rounds = std::max(1, args[++i].toInt());
     else if (args[i] == "--sink" && i + 1 < args.size()) sinks = args[++i];
     else if (args[i] == "--program") withProgram = true;
+    else if (args[i] == "--engine-only") g_engineOnly = true;
+    else if (args[i] == "--client-only") g_clientOnly = true;
     else {
       std::fprintf(stderr, "usage: bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program]\n");
       return 2;

@@ -7,12 +7,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHostAddress>
 
 #include <functional>
 #include <mutex>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 const QString TMailSettings::Key = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer");
 
@@ -51,19 +54,86 @@ QString readStored(const QString &name) {
 // read, so a change made by either program counts from its next use; unchanged files are not parsed again
 // for every message. `load` reads a value that is not cached; it runs without the lock held (a keyring may
 // take its time), and what it read is kept only if the files did not change meanwhile.
+// Whether the settings files may have changed since the last look. An inotify watch on the folders of the
+// user's and the system's file answers with one read that finds nothing while nothing changed. A folder
+// that does not exist yet is stood in for by its nearest existing parent, whose every event counts as a
+// possible change. When something may have changed, the files' stamps decide. The kernel queues an event
+// before a write returns, so a change made by either program is seen by the next look.
+class TSettingsWatch {
+public:
+  ~TSettingsWatch() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  bool MayHaveChanged(const QString &userFile, const QString &systemFile) {
+    if (m_fd < 0) m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd < 0) return true;
+    bool changed = Watch(m_user, QFileInfo(userFile).absolutePath());
+    changed = Watch(m_system, QFileInfo(systemFile).absolutePath()) || changed;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+      changed = true;
+      for (char *p = buffer; p < buffer + n;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(p);
+        for (TFolder *f : {&m_user, &m_system})
+          if (f->watch == event->wd && (!f->exact || (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))))
+            f->watch = -1; // watched again at the next look: the folder came or went
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return changed;
+  }
+
+private:
+  struct TFolder {
+    QString path;
+    int watch = -1;
+    bool exact = false; // the folder itself, not a parent standing in for it
+  };
+  // True when the watch is new, so that this look cannot rely on it.
+  bool Watch(TFolder &folder, const QString &path) {
+    if (folder.path == path && folder.watch >= 0) return false;
+    if (folder.watch >= 0) ::inotify_rm_watch(m_fd, folder.watch);
+    folder.path = path;
+    folder.watch = -1;
+    for (QString candidate = path; folder.watch < 0;) {
+      folder.watch = ::inotify_add_watch(m_fd, QFile::encodeName(candidate).constData(),
+                                         IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |
+                                             IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+      folder.exact = candidate == path;
+      const QString parent = QFileInfo(candidate).absolutePath();
+      if (folder.watch >= 0 || parent == candidate) break;
+      candidate = parent;
+    }
+    return true;
+  }
+  int m_fd = -1;
+  TFolder m_user, m_system;
+};
+
+// Read scopes of this thread, and whether the files were looked at in the outermost one.
+thread_local int t_scopes = 0;
+thread_local bool t_lookedAt = false;
+
 QString cachedValue(const QString &name, const std::function<QString(const QString &)> &load = readStored) {
   static std::mutex lock;
   static TFileStamp userStamp, systemStamp;
   static QHash<QString, QString> values;
   static QString userFile;
   static quint64 generation = 0;
-  const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
-  const TFileStamp user = stampOf(file);
-  const TFileStamp system = stampOf(kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")));
+  static TSettingsWatch watch;
   quint64 readIn;
   {
     std::lock_guard guard(lock);
-    if (!(file == userFile && user == userStamp && system == systemStamp)) {
+    const bool lookAt = t_scopes == 0 || !t_lookedAt;
+    if (t_scopes > 0) t_lookedAt = true;
+    const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
+    const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
+    TFileStamp user = userStamp, system = systemStamp;
+    if (lookAt && watch.MayHaveChanged(file, systemFile)) {
+      user = stampOf(file);
+      system = stampOf(systemFile);
+    }
+    if (lookAt && !(file == userFile && user == userStamp && system == systemStamp)) {
       values.clear();
       userFile = file;
       userStamp = user;
@@ -92,6 +162,12 @@ int readInteger(const QString &name, int defaultValue, int minimum) {
 }
 
 } // namespace
+
+TMailSettings::TReadScope::TReadScope() {
+  if (t_scopes++ == 0) t_lookedAt = false;
+}
+
+TMailSettings::TReadScope::~TReadScope() { --t_scopes; }
 
 QString TMailSettings::DefaultMailRoot() {
   return kelvo::UserDataFolder(QStringLiteral("TallyMailer")) + QStringLiteral("MailRoot/");

@@ -10,6 +10,16 @@ class TMailSettings {
 public:
   static const QString Key; // "SOFTWARE\\Kelvo\\TallyMailer"
 
+  // While one lives on a thread, the settings files are looked at once (on the first read) instead of at
+  // every read: the reads of one delivery see one version of the settings, and cost no file system calls.
+  class TReadScope {
+  public:
+    TReadScope();
+    ~TReadScope();
+    TReadScope(const TReadScope &) = delete;
+    TReadScope &operator=(const TReadScope &) = delete;
+  };
+
   // The mail root, ending with a separator: "MailPath", or the default mail root in the user's data folder.
   static QString MailRoot();
   static QString DefaultMailRoot();

@@ -105,11 +105,13 @@ void TSMTPClient::Disconnect() {
   if (!m_curl) return;
   curl_easy_cleanup(static_cast<CURL *>(m_curl));
   m_curl = curl_easy_init();
+  m_prepared = false;
 }
 
 void TSMTPClient::SetTimeouts(int connectSeconds, int replySeconds) {
   m_connectTimeout = connectSeconds;
   m_replyTimeout = replySeconds;
+  m_prepared = false;
 }
 
 QByteArray TSMTPClient::WireMessage(const TSMTPMessage &message, const QDateTime &date) {
@@ -170,16 +172,53 @@ TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMess
         return result;
       }
 
-  curl_easy_reset(curl);
   m_abort = false;
-  const bool literal = !QHostAddress(target.host).isNull();
-  const QString urlHost = target.host.contains(':') ? '[' + target.host + ']' : target.host;
-  const QByteArray url = QStringLiteral("%1://%2:%3/%4")
-                             .arg(target.tls == TTarget::TTls::Implicit ? QStringLiteral("smtps") : QStringLiteral("smtp"),
-                                  urlHost, QString::number(target.port), heloName())
-                             .toUtf8();
+  // The options of the target stay set while messages go to the same target: only what belongs to the
+  // message is set for each one.
+  TTarget options = target;
+  options.password.clear();
+  if (!m_prepared || !(options == m_target)) {
+    curl_easy_reset(curl);
+    m_target = options;
+    m_prepared = true;
+    const QString urlHost = target.host.contains(':') ? '[' + target.host + ']' : target.host;
+    const QByteArray url =
+        QStringLiteral("smtp://%1:%2/%3").arg(urlHost, QString::number(target.port), heloName()).toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_replyTimeout));
+    switch (target.tls) {
+    case TTarget::TTls::None: break;
+    case TTarget::TTls::IfOffered:
+      // Opportunistic: better than plain text, never a reason to refuse a server (RFC 7435).
+      curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+      break;
+    case TTarget::TTls::Required:
+      curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+      if (!target.caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(target.caFile).constData());
+      break;
+    }
+    if (!target.user.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERNAME, target.user.toUtf8().constData());
+    // A worker delivering one message after another to the same host keeps its connection and closes it
+    // when it runs out of work (Disconnect); one connection per worker at most.
+    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_abort);
+  }
+
   curl_slist *resolve = nullptr;
-  if (!target.address.isEmpty() && !literal) {
+  if (!target.address.isEmpty() && QHostAddress(target.host).isNull()) {
     const QString address = target.address.contains(':') ? '[' + target.address + ']' : target.address;
     resolve = curl_slist_append(
         resolve, QStringLiteral("%1:%2:%3").arg(target.host).arg(target.port).arg(address).toUtf8().constData());
@@ -188,56 +227,24 @@ TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMess
   curl_slist *recipients = curl_slist_append(nullptr, ('<' + message.Recipient.trimmed().toUtf8() + '>').constData());
   TPayload payload{WireMessage(message, QDateTime::currentDateTimeUtc()), 0};
   char errorBuffer[CURL_ERROR_SIZE] = {0};
-  const QByteArray user = target.user.toUtf8();
   QByteArray password = target.password.toUtf8();
-  const QByteArray caFile = QFile::encodeName(target.caFile);
-
-  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-  if (resolve) curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve);
+  curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve);
   curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-  curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
   curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
-  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(payload.data.size()));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout));
-  curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_replyTimeout));
-  switch (target.tls) {
-  case TTarget::TTls::None: break;
-  case TTarget::TTls::IfOffered:
-    // Opportunistic: better than plain text, never a reason to refuse a server (RFC 7435).
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-    break;
-  case TTarget::TTls::Required:
-  case TTarget::TTls::Implicit:
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    break;
-  }
-  if (!user.isEmpty()) {
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-  }
-  // A worker delivering one message after another to the same host keeps its connection and closes it when
-  // it runs out of work (Disconnect); one connection per worker at most.
-  curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_abort);
+  if (!target.user.isEmpty()) curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
 
   const CURLcode rc = curl_easy_perform(curl);
   long code = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-  // The handle keeps its options for the kept connection; the password goes from memory at once.
+  // What belonged to this message goes; the password from memory at once.
   curl_easy_setopt(curl, CURLOPT_PASSWORD, nullptr);
+  curl_easy_setopt(curl, CURLOPT_RESOLVE, nullptr);
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
+  curl_easy_setopt(curl, CURLOPT_READDATA, nullptr);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
   password.fill('\0');
   curl_slist_free_all(recipients);
   curl_slist_free_all(resolve);

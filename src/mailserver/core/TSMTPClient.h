@@ -36,14 +36,14 @@ public:
     // resolves the host name.
     QString address;
     enum class TTls {
-      None,         // plain SMTP
-      IfOffered,    // STARTTLS when the server offers it; its certificate is not checked (opportunistic)
-      Required,     // STARTTLS, or nothing is sent; the certificate is checked
-      Implicit      // TLS from the first byte (port 465); the certificate is checked
+      None,      // plain SMTP
+      IfOffered, // STARTTLS when the server offers it; its certificate is not checked (opportunistic)
+      Required   // STARTTLS, or nothing is sent; the certificate is checked
     } tls = TTls::None;
     QString caFile; // certificate authorities for the check; empty: the system's
     QString user;   // a login (never without TLS), or empty
     QString password;
+    bool operator==(const TTarget &) const = default;
   };
 
   // Delivers one message.
@@ -62,6 +62,8 @@ public:
 
 private:
   void *m_curl = nullptr;
+  bool m_prepared = false; // the handle holds the options of m_target (without its password)
+  TTarget m_target;
   int m_connectTimeout = 60;
   int m_replyTimeout = 300;
   std::atomic<bool> m_abort{false};

@@ -179,11 +179,11 @@ TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex
     ::close(fd);
     return TLoadResult::Unreadable;
   }
-  QByteArray data;
-  data.reserve(qsizetype(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  // A queue file is complete once it has its name: its size is known, and it is read in one go.
+  QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -191,8 +191,9 @@ TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex
       ::close(fd);
       return TLoadResult::Unreadable;
     }
-    data.append(buffer, n);
+    got += n;
   }
+  data.truncate(got);
   ::close(fd);
   ParseQueueFile(data);
   return TLoadResult::Loaded;
@@ -257,15 +258,11 @@ QString TSMTPMessage::MoveToOutcomeFolder(bool delivered, const QString &fallbac
   const QString bare = QFileInfo(m_fileName).fileName();
   const QString folder = OutcomeFolder(delivered, fallbackRoot);
   QString reason;
-  if (QDir().mkpath(folder)) {
-    const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, folder, bare, &reason);
-    if (!moved.isEmpty()) return moved;
-  } else {
-    reason = tr("the folder %1 cannot be created").arg(folder);
-  }
+  const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, folder, bare, &reason);
+  if (!moved.isEmpty()) return moved;
   // The file has to leave the queue all the same, or a later scan would deliver it again.
   const QString fallback = AddPathSeparator(fallbackRoot) + (delivered ? QStringLiteral("Sent/") : QStringLiteral("BadMail/"));
-  if (fallback != folder && QDir().mkpath(fallback)) {
+  if (fallback != folder) {
     QString second;
     const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, fallback, bare, &second);
     if (!moved.isEmpty()) return moved;
@@ -329,6 +326,7 @@ QString LinkFileNoReplace(const QString &temporary, const QString &folder, const
 QString MoveFileNoReplace(const QString &source, const QString &folder, const QString &name, QString *error) {
   const QString dir = AddPathSeparator(folder);
   const QByteArray from = QFile::encodeName(source);
+  bool folderMade = false;
   for (int n = 0; n < 100000; ++n) {
     const QString target = dir + nameVariant(name, n);
     const int e = renameNoReplace(from, QFile::encodeName(target));
@@ -336,6 +334,16 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
     // back in the queue and delivered again).
     if (e == 0) return target;
     if (e == EEXIST) continue;
+    if (e == ENOENT && !folderMade && ::faccessat(AT_FDCWD, from.constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+      // The folder is made when the first file goes there, not looked for before every move.
+      folderMade = true;
+      if (!QDir().mkpath(dir)) {
+        if (error) *error = QCoreApplication::translate("TSMTPMessage", "the folder %1 cannot be created").arg(dir);
+        return {};
+      }
+      --n;
+      continue;
+    }
     if (e != EXDEV) {
       if (error) *error = systemError(e);
       return {};
@@ -349,6 +357,7 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
     const QByteArray data = in.readAll();
     in.close();
     QByteArray temporary;
+    QDir().mkpath(dir);
     const int fd = createTemporary(dir, temporary);
     if (fd < 0) {
       if (error) *error = systemError(errno);

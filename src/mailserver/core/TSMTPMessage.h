@@ -66,8 +66,8 @@ private:
 
 namespace kelvo::mail {
 // Moves `source` to `folder` + `name` without replacing anything: "-1", "-2", ... are put before the
-// extension while the name is taken. Works across file systems (copy, flush, then remove). Returns the
-// new path or empty.
+// extension while the name is taken. The folder is created when it is missing. Works across file systems
+// (copy, flush, then remove). Returns the new path or empty.
 QString MoveFileNoReplace(const QString &source, const QString &folder, const QString &name, QString *error);
 // Gives the complete file `temporary` the name `folder` + `name` (or a free variant), never replacing.
 QString LinkFileNoReplace(const QString &temporary, const QString &folder, const QString &name, QString *error);

@@ -109,6 +109,8 @@ void TSMTPServer::StartServer() {
   }
   {
     std::lock_guard lock(m_slotLock);
+    // Starting a running engine changes nothing: its watcher and workers keep the slots filled.
+    if (m_running) return;
     m_running = true;
   }
   m_work.notify_all();
@@ -180,9 +182,7 @@ void TSMTPServer::SetAsideLocked(const QString &path, const QString &reason) {
   qCWarning(lcMailServer) << "Setting aside the unreadable queue file" << path << ":" << reason;
   QString error;
   const QString folder = TMailSettings::MailRoot() + QStringLiteral("Unreadable/");
-  if (QDir().mkpath(folder) &&
-      !kelvo::mail::MoveFileNoReplace(path, folder, QFileInfo(path).fileName(), &error).isEmpty())
-    return;
+  if (!kelvo::mail::MoveFileNoReplace(path, folder, QFileInfo(path).fileName(), &error).isEmpty()) return;
   m_setAside.insert(path);
 }
 
@@ -257,8 +257,7 @@ void TSMTPServer::FileMessage(TSMTPMessage *message, bool delivered, const QStri
     }
     ReleaseLocked(message);
   }
-  // The watcher may have scanned on the move while the slot was still taken: let it scan again.
-  WakeWatcher();
+  // The worker refills the slot itself (RefillSlots) while the engine runs; the watcher need not wake.
 }
 
 void TSMTPServer::DeferMessage(TSMTPMessage *message, const QString &reason) {

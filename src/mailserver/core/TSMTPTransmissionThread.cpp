@@ -14,8 +14,7 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TSMTPTransmissionThread", text); }
 
 // The smart host as the settings give it: its port, STARTTLS whenever it is offered, and with a login
-// STARTTLS required (the login never crosses the network in the clear) and the certificate checked; port
-// 465 speaks TLS from the start.
+// STARTTLS required (the login never crosses the network in the clear) and the certificate checked.
 TSMTPClient::TTarget SmartHostTarget(const QString &smartHost) {
   TSMTPClient::TTarget target;
   target.user = TMailSettings::SmartHostUser();
@@ -23,9 +22,7 @@ TSMTPClient::TTarget SmartHostTarget(const QString &smartHost) {
   target.host = where.host;
   target.port = where.port;
   target.caFile = TMailSettings::SmartHostCAFile();
-  if (target.port == 465)
-    target.tls = TSMTPClient::TTarget::TTls::Implicit;
-  else if (!target.user.isEmpty())
+  if (!target.user.isEmpty())
     target.tls = TSMTPClient::TTarget::TTls::Required;
   else
     target.tls = TSMTPClient::TTarget::TTls::IfOffered;
@@ -83,6 +80,8 @@ void TSMTPTransmissionThread::Deliver(TSMTPMessage *message) {
       m_server.ReleaseMessage(message);
       return;
     }
+    // One version of the settings for this attempt, looked up once.
+    const TMailSettings::TReadScope settings;
     TSMTPClient::TTarget target;
     const QString smartHost = m_server.GetSmartHost();
     if (!smartHost.isEmpty()) {
