@@ -229,6 +229,14 @@ private slots:
     QVERIFY(!form.isVisible());
     QCOMPARE(form.lvQueue->topLevelItemCount(), 0);
     QVERIFY(connection.dials >= 1); // queued messages: Start asks for a connection all the same
+    // Hidden, a new queue file still starts a stopped engine.
+    QTRY_VERIFY_WITH_TIMEOUT(server->IsRunning(), 5000);
+    form.mnuitmStop->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!server->IsRunning() && form.mnuitmStart->isEnabled(), 5000);
+    const QString hiddenNew = queue(QStringLiteral("d@mail.test"), QStringLiteral("While hidden"));
+    QTRY_VERIFY_WITH_TIMEOUT(server->IsRunning(), 5000);
+    QCOMPARE(form.lvQueue->topLevelItemCount(), 0);
+    QVERIFY(QFile::remove(hiddenNew));
     form.mnuitmShowQueue->trigger();
     QVERIFY(form.isVisible());
     QCOMPARE(form.lvQueue->topLevelItemCount(), 2);

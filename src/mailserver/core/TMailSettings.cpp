@@ -67,8 +67,8 @@ public:
   bool MayHaveChanged(const QString &userFile, const QString &systemFile) {
     if (m_fd < 0) m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0) return true;
-    bool changed = Watch(m_user, QFileInfo(userFile).absolutePath());
-    changed = Watch(m_system, QFileInfo(systemFile).absolutePath()) || changed;
+    bool changed = Watch(m_user, userFile);
+    changed = Watch(m_system, systemFile) || changed;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
       changed = true;
@@ -85,16 +85,17 @@ public:
 
 private:
   struct TFolder {
-    QString path;
+    QString file; // the settings file whose folder is watched
     int watch = -1;
     bool exact = false; // the folder itself, not a parent standing in for it
   };
   // True when the watch is new, so that this look cannot rely on it.
-  bool Watch(TFolder &folder, const QString &path) {
-    if (folder.path == path && folder.watch >= 0) return false;
+  bool Watch(TFolder &folder, const QString &file) {
+    if (folder.file == file && folder.watch >= 0) return false;
     if (folder.watch >= 0) ::inotify_rm_watch(m_fd, folder.watch);
-    folder.path = path;
+    folder.file = file;
     folder.watch = -1;
+    const QString path = QFileInfo(file).absolutePath();
     for (QString candidate = path; folder.watch < 0;) {
       folder.watch = ::inotify_add_watch(m_fd, QFile::encodeName(candidate).constData(),
                                          IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |

@@ -3,6 +3,7 @@
 #include "RegistryStore.h"
 #include "TAboutBox.h"
 #include "TConnectionState.h"
+#include "TFolderMonitor.h"
 #include "TMailSettings.h"
 #include "TSMTPMessage.h"
 #include "TSMTPServer.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -111,8 +111,11 @@ TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseSer
   m_refresh->setInterval(50);
   connect(m_refresh, &QTimer::timeout, this, &TfrmMainForm::RefreshQueueList);
 
-  rxFolderMonitor = new QFileSystemWatcher(this);
-  connect(rxFolderMonitor, &QFileSystemWatcher::directoryChanged, this, &TfrmMainForm::rxFolderMonitorChange);
+  // Hidden, the window only needs to hear of new queue files (they start the engine); shown, of every change
+  // of the list.
+  rxFolderMonitor = new TFolderMonitor(this);
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::NewQueueFiles);
+  connect(rxFolderMonitor, &TFolderMonitor::Changed, this, &TfrmMainForm::rxFolderMonitorChange);
 
   const QByteArray placement = QByteArray::fromBase64(
       ReadRegistryValue(TRegistryRoot::CurrentUser, PlacementKey, PlacementValue, TRegistryValueType::Text, QString())
@@ -152,17 +155,23 @@ bool TfrmMainForm::IsHeadlessPlatform() {
 
 void TfrmMainForm::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
-  // The list is filled only while somebody can see it.
+  // The list is filled and follows the folder only while somebody can see it.
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::All);
   if (m_listStale) RefreshQueueList();
+}
+
+void TfrmMainForm::hideEvent(QHideEvent *event) {
+  QMainWindow::hideEvent(event);
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::NewQueueFiles);
+  m_listStale = true;
 }
 
 void TfrmMainForm::watchQueueFolder() {
   const QString folder = TSMTPServer::GetQueueFolder();
   if (folder == m_watchedFolder) return;
-  if (!m_watchedFolder.isEmpty()) rxFolderMonitor->removePath(m_watchedFolder);
   QDir().mkpath(folder);
   m_watchedFolder = folder;
-  rxFolderMonitor->addPath(folder);
+  rxFolderMonitor->SetFolder(folder);
 }
 
 void TfrmMainForm::rxFolderMonitorChange() { m_refresh->start(); }

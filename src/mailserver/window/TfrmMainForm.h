@@ -5,11 +5,11 @@
 #include <functional>
 
 class QAction;
-class QFileSystemWatcher;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QTreeWidget;
+class TFolderMonitor;
 class TSMTPServer;
 
 class TfrmMainForm : public QMainWindow {
@@ -22,7 +22,7 @@ public:
 
   QTreeWidget *lvQueue;
   QSystemTrayIcon *rxTrayIcons;
-  QFileSystemWatcher *rxFolderMonitor;
+  TFolderMonitor *rxFolderMonitor;
   QMenu *mnuTray;
   QAction *mnuitmShowQueue;
   QAction *mnuitmServerConfig;   // tray menu
@@ -62,6 +62,7 @@ public slots:
 protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private slots:
   void rxTrayIconsDblClick();
