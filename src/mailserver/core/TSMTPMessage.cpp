@@ -136,12 +136,15 @@ QString TSMTPMessage::Send(const QString &queueFolder, QMutex &fileLock, const Q
     return TMailError(TMailError::Kind::WriteFailed,
                       tr("The message could not be written to the queue folder %1: %2").arg(folder, reason));
   };
-  if (!QDir().mkpath(folder)) throw fail(tr("the folder cannot be created"));
-
   QMutexLocker lock(&fileLock);
   const QDateTime now = utcNow.isValid() ? utcNow : QDateTime::currentDateTimeUtc();
   QByteArray temporary;
-  const int fd = createTemporary(folder, temporary);
+  int fd = createTemporary(folder, temporary);
+  // The folder is made when it is missing, not looked for before every message.
+  if (fd < 0 && errno == ENOENT) {
+    if (!QDir().mkpath(folder)) throw fail(tr("the folder cannot be created"));
+    fd = createTemporary(folder, temporary);
+  }
   if (fd < 0) throw fail(systemError(errno));
   // The file stays open (and locked) until it has its name.
   auto discard = [&](int error) {
