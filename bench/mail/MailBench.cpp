@@ -79,30 +79,22 @@ double threadCpuSeconds() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// CPU seconds of this process's threads whose name starts with `prefix` (the engine's "smtp-" threads).
-double threadsCpuSeconds(const char *prefix) {
-  const long ticks = sysconf(_SC_CLK_TCK);
+// CPU seconds of the threads of process `pid` (0: this one) whose name starts with `prefix`, from the
+// scheduler's own nanosecond accounting.
+double threadsCpuSeconds(const char *prefix, qint64 pid = 0) {
+  const QString base = pid ? QStringLiteral("/proc/%1/task/").arg(pid) : QStringLiteral("/proc/self/task/");
   double total = 0;
-  for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile comm("/proc/self/task/" + task + "/comm");
+  for (const QString &task : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(base + task + "/comm");
     if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix)) continue;
-    QFile stat("/proc/self/task/" + task + "/stat");
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    total += (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks; // utime, stime
+    QFile stat(base + task + "/schedstat");
+    if (stat.open(QIODevice::ReadOnly)) total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
   }
   return total;
 }
 
-// CPU seconds of another process.
-double processCpuSeconds(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray text = stat.readAll();
-  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-  return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
-}
+// CPU seconds of every thread of another process.
+double processCpuSeconds(qint64 pid) { return threadsCpuSeconds("", pid); }
 
 struct TPayload {
   QByteArray data;

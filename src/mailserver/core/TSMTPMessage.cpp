@@ -167,6 +167,10 @@ QString TSMTPMessage::Send(const QString &queueFolder, QMutex &fileLock, const Q
 
 TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex &fileLock, QString *error) {
   QMutexLocker lock(&fileLock);
+  return LoadFromFile(path, error);
+}
+
+TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QString *error) {
   m_fileName = path;
   m_state = Ready;
   const QByteArray native = QFile::encodeName(path);

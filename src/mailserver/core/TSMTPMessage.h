@@ -40,6 +40,8 @@ public:
   enum class TLoadResult { Loaded, Vanished, Unreadable };
   // Fills the message from a queue file under `fileLock` and marks it ready.
   TLoadResult LoadFromFile(const QString &path, QMutex &fileLock, QString *error = nullptr);
+  // The same without a lock: a named queue file is complete (Send writes it under a temporary name).
+  TLoadResult LoadFromFile(const QString &path, QString *error = nullptr);
   // Parses queue file bytes: the header lines up to the first empty line, the body after it. A file without
   // any empty line gives the headers of its first 4,096 bytes and the body after those bytes.
   void ParseQueueFile(const QByteArray &data);
