@@ -15,4 +15,19 @@ namespace kelvo {
 // `error` receives the reason.
 bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
 
+// Whether a name is a plain relative path with "\" or "/" between its parts: not empty, not starting with a
+// separator, no empty, "." or ".." part and no control characters. Such a name cannot lead out of the
+// folder it is taken relative to (site files, upload lists).
+bool IsPlainRelativePath(const QString &name);
+
+} // namespace kelvo
+
+namespace kelvo {
+
+// Writes a new file: the data goes to a temporary file in the same folder, which then takes the name only
+// when no file of that name exists (an existing file is never replaced). Returns false when the name is
+// taken or writing failed; `error` receives the reason and `taken` tells the two apart.
+bool CreateFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
+                          bool *taken = nullptr);
+
 } // namespace kelvo
