@@ -2,9 +2,11 @@
 // sink, in turn with a plain SMTP client that sends the same messages over five kept-open connections
 // (libcurl, five threads): the rate the sink takes from a client that does nothing else. Two sinks: a fast
 // one in C (a thread per connection, built with the benchmark), which shows what the engine itself costs,
-// and aiosmtpd (python3-aiosmtpd), a real server that is slower than both clients. Printed per sink:
-// messages per second and CPU milliseconds per message of the engine's threads and of the client's, each
-// round, and the engine's share of the client's rate. Optionally the real program (KelvoSMTPServer,
+// and aiosmtpd (python3-aiosmtpd), a real server that is slower than both clients. A second plain client
+// does the file work every queued message needs besides the SMTP transaction (it reads each queue file and
+// renames it into a Sent folder with plain system calls): the floor for any engine that keeps its queue in
+// files. Printed per sink: messages per second and CPU milliseconds per message of the engine's threads and of
+// the clients', each round, and the engine's share of each client's rate. Optionally the real program (KelvoSMTPServer,
 // started as the bus starts it without a display) delivers a queue of the same size.
 //
 //   bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program] [--engine-only]
@@ -32,6 +34,9 @@
 #include <ctime>
 #include <curl/curl.h>
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -125,8 +130,31 @@ struct TFigures {
   int failed = 0;
 };
 
-// Five threads share the sends over five kept-open connections.
-TFigures plainClient(int port, int messages) {
+// The queue files a filing client reads and moves: `files[i]` into `sent`.
+struct TFiling {
+  std::vector<QByteArray> files;
+  QByteArray sent;
+};
+
+// Reads a whole file with plain system calls; false when it cannot.
+bool readWhole(const QByteArray &path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  QByteArray data(ok ? qsizetype(st.st_size) : 0, Qt::Uninitialized);
+  for (qsizetype got = 0; ok && got < data.size();) {
+    const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+    if (n <= 0) ok = false;
+    else got += n;
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Five threads share the sends over five kept-open connections. With `filing`, each send also reads its
+// queue file first and renames it into the Sent folder after.
+TFigures plainClient(int port, int messages, const TFiling *filing = nullptr) {
   const QByteArray url = QStringLiteral("smtp://127.0.0.1:%1/bench.test").arg(port).toUtf8();
   std::atomic<int> next{0}, failed{0};
   std::atomic<long long> cpuNs{0};
@@ -139,6 +167,10 @@ TFigures plainClient(int port, int messages) {
       CURL *curl = curl_easy_init();
       curl_slist *rcpt = curl_slist_append(nullptr, "<buyer@mail.test>");
       for (int i; (i = next++) < messages;) {
+        if (filing && !readWhole(filing->files[size_t(i)])) {
+          ++failed;
+          continue;
+        }
         TPayload payload{TSMTPClient::WireMessage(sample(i), QDateTime::currentDateTimeUtc()), 0};
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_MAIL_FROM, "<shop@example.test>");
@@ -147,7 +179,15 @@ TFigures plainClient(int port, int messages) {
         curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        if (curl_easy_perform(curl) != CURLE_OK) ++failed;
+        if (curl_easy_perform(curl) != CURLE_OK) {
+          ++failed;
+          continue;
+        }
+        if (filing) {
+          const QByteArray &from = filing->files[size_t(i)];
+          const QByteArray to = filing->sent + from.mid(from.lastIndexOf('/') + 1);
+          if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) ++failed;
+        }
       }
       curl_slist_free_all(rcpt);
       curl_easy_cleanup(curl);
@@ -168,6 +208,23 @@ void queueMessages(const QString &root, const QString &account, int messages) {
     m.DestinationPath = account;
     m.Send(root + "Queue/", lock);
   }
+}
+
+// The filing client sends a queue written as the engine's is, from a folder of its own.
+TFigures filingClient(int port, int messages) {
+  const QString root = kelvo::test::MakeTempFolder(QStringLiteral("filing")) + "/";
+  const QString account = kelvo::test::MakeTempFolder(QStringLiteral("account")) + "/";
+  queueMessages(root, account, messages);
+  TFiling filing;
+  filing.sent = QFile::encodeName(account + "Sent/");
+  QDir().mkpath(account + "Sent");
+  const QString queue = root + "Queue/";
+  for (const QString &name : QDir(queue).entryList({QStringLiteral("*.eml")}, QDir::Files))
+    filing.files.push_back(QFile::encodeName(queue + name));
+  if (int(filing.files.size()) != messages) return TFigures{0, 0, messages};
+  TFigures f = plainClient(port, messages, &filing);
+  f.failed += messages - countFiles(account + "Sent");
+  return f;
 }
 
 // The engine in this process delivers a queue of `messages`.
@@ -268,24 +325,34 @@ void runAgainst(const char *peer, int port, int messages, int rounds, bool withP
   TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("127.0.0.1:%1").arg(port));
   std::printf("\n%d messages to %s, %d alternating rounds\n", messages, peer, rounds);
   std::printf("  %-44s %12s %14s %8s\n", "", "msg/s", "CPU ms/msg", "failed");
-  std::vector<double> ratios, clientRates, engineRates, clientCpu, engineCpu;
+  std::vector<double> ratios, filingRatios, clientRates, filingRates, engineRates, clientCpu, filingCpu, engineCpu;
   plainClient(port, std::min(messages, 200)); // warms the sink up
   for (int r = 0; r < rounds; ++r) {
     const TFigures client = plainClient(port, messages);
     const TFigures eng = engine(root, messages);
+    const TFigures filing = filingClient(port, messages);
     std::printf("  round %d: %-35s %12.0f %14.3f %8d\n", r + 1, "plain client, 5 kept-open connections",
                 client.rate, client.cpuPerMsg, client.failed);
     std::printf("  round %d: %-35s %12.0f %14.3f %8d\n", r + 1, "KelvoSMTPServer engine (5 workers)", eng.rate,
                 eng.cpuPerMsg, eng.failed);
+    std::printf("  round %d: %-35s %12.0f %14.3f %8d\n", r + 1, "plain client reading + moving files",
+                filing.rate, filing.cpuPerMsg, filing.failed);
     ratios.push_back(eng.rate / client.rate);
+    filingRatios.push_back(eng.rate / filing.rate);
     clientRates.push_back(client.rate);
+    filingRates.push_back(filing.rate);
     engineRates.push_back(eng.rate);
     clientCpu.push_back(client.cpuPerMsg);
+    filingCpu.push_back(filing.cpuPerMsg);
     engineCpu.push_back(eng.cpuPerMsg);
   }
-  std::printf("  median: plain client %.0f msg/s, %.3f ms CPU/msg; engine %.0f msg/s, %.3f ms CPU/msg\n",
-              median(clientRates), median(clientCpu), median(engineRates), median(engineCpu));
-  std::printf("  engine / plain client: %.0f %% (median of the rounds' ratios)\n", 100 * median(ratios));
+  std::printf("  median: plain client %.0f msg/s, %.3f ms CPU/msg; engine %.0f msg/s, %.3f ms CPU/msg;\n"
+              "          plain client with files %.0f msg/s, %.3f ms CPU/msg\n",
+              median(clientRates), median(clientCpu), median(engineRates), median(engineCpu), median(filingRates),
+              median(filingCpu));
+  std::printf("  engine / plain client: %.0f %%; engine / plain client with files: %.0f %% (medians of the rounds' "
+              "ratios)\n",
+              100 * median(ratios), 100 * median(filingRatios));
   if (withProgram) {
     const TFigures p = program(root, messages);
     std::printf("  %-44s %12.0f %14.3f %8d\n", "KelvoSMTPServer program (offscreen, no bus)", p.rate, p.cpuPerMsg,
