@@ -284,6 +284,24 @@ TEST_F(Delivery, ShutDownWithPausedWorkers) {
   EXPECT_EQ(sink.Count("RCPT"), 0);
 }
 
+// A delivery in progress is broken off at shut-down instead of being waited for; its file stays queued.
+TEST_F(Delivery, ShutDownBreaksOffADeliveryInProgress) {
+  TSmtpSink::TOptions o;
+  o.dataDelay = 60;
+  TSmtpSink sink(o);
+  ASSERT_TRUE(sink.Started());
+  UseSmartHost(sink.Port());
+  Queue("buyer@mail.test");
+  StartServer();
+  ASSERT_TRUE(WaitUntil([&] { return sink.Count("DATA") >= 1; }, 10000));
+  QElapsedTimer timer;
+  timer.start();
+  server.reset();
+  EXPECT_LT(timer.elapsed(), 10000);
+  EXPECT_EQ(Queued().size(), 1);
+  EXPECT_TRUE(Sent().isEmpty());
+}
+
 TEST_F(Delivery, OfflineStartStopsAndOfflineFailureKeepsTheMessage) {
   TSmtpSink sink({});
   ASSERT_TRUE(sink.Started());

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,10 +48,6 @@ QString heloName() {
     return host.isEmpty() ? QStringLiteral("localhost") : host;
   }();
   return name;
-}
-
-int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<std::atomic<bool> *>(user)->load() ? 1 : 0;
 }
 
 // Quoted-printable for one line of the body (RFC 2045: soft line breaks keep every line within 76).
@@ -99,6 +97,34 @@ TSMTPClient::TSMTPClient() {
 
 TSMTPClient::~TSMTPClient() {
   if (m_curl) curl_easy_cleanup(static_cast<CURL *>(m_curl));
+}
+
+// Shutting the socket down wakes libcurl at once from its wait for the server, wherever it is in the
+// transaction. (A progress callback could break off a transfer too, but asking libcurl for progress slows
+// every exchange with the server.)
+void TSMTPClient::Abort() {
+  m_abort = true;
+  std::lock_guard lock(m_socketLock);
+  if (m_socket >= 0) ::shutdown(m_socket, SHUT_RDWR);
+}
+
+int TSMTPClient::OpenSocket(void *client, int, void *address) {
+  auto *self = static_cast<TSMTPClient *>(client);
+  const auto *a = static_cast<const curl_sockaddr *>(address);
+  std::lock_guard lock(self->m_socketLock);
+  if (self->m_abort) return CURL_SOCKET_BAD;
+  const int fd = ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+  if (fd >= 0) self->m_socket = fd;
+  return fd >= 0 ? fd : CURL_SOCKET_BAD;
+}
+
+int TSMTPClient::CloseSocket(void *client, int socket) {
+  auto *self = static_cast<TSMTPClient *>(client);
+  {
+    std::lock_guard lock(self->m_socketLock);
+    if (self->m_socket == socket) self->m_socket = -1;
+  }
+  return ::close(socket);
 }
 
 void TSMTPClient::Disconnect() {
@@ -212,9 +238,14 @@ TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMess
     // when it runs out of work (Disconnect); one connection per worker at most.
     curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_abort);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, +[](void *client, curlsocktype purpose, curl_sockaddr *address) {
+      return curl_socket_t(OpenSocket(client, int(purpose), address));
+    });
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, +[](void *client, curl_socket_t socket) {
+      return CloseSocket(client, int(socket));
+    });
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
   }
 
   curl_slist *resolve = nullptr;

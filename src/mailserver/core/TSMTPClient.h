@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <atomic>
+#include <mutex>
 
 class TSMTPMessage;
 
@@ -53,8 +54,9 @@ public:
   void Disconnect();
   // Seconds allowed for connecting and for each reply of the server.
   void SetTimeouts(int connectSeconds, int replySeconds);
-  // Stops a delivery in progress (from another thread); the delivery ends as a temporary failure.
-  void Abort() { m_abort = true; }
+  // Stops a delivery in progress (from another thread): its connection is shut down at once, and no new one
+  // is opened until the next Deliver; the delivery ends as a temporary failure.
+  void Abort();
 
   // The message as it goes over the wire after DATA: header lines, an empty line, the body's lines with
   // CR LF; quoted-printable when a line of the body would be longer than SMTP allows.
@@ -67,4 +69,9 @@ private:
   int m_connectTimeout = 60;
   int m_replyTimeout = 300;
   std::atomic<bool> m_abort{false};
+  // The socket of the open connection (libcurl opens and closes it through the client), or -1.
+  std::mutex m_socketLock;
+  int m_socket = -1;
+  static int OpenSocket(void *client, int purpose, void *address);
+  static int CloseSocket(void *client, int socket);
 };
