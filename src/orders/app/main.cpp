@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -15,6 +16,17 @@ bool isCommand(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).s
 } // namespace
 
 int main(int argc, char **argv) {
+  if (isCommand(argc, argv) && QByteArray(argv[1]) == "--report") {
+    // The PDF report is laid out with fonts: a GUI application object, on the offscreen platform when
+    // there is no display (scripts and cron jobs).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName("TallyCustMngmt");
+    TTranslationLoader::Apply(0);
+    return RunOrderCommand(QCoreApplication::arguments());
+  }
   if (isCommand(argc, argv)) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("TallyCustMngmt");
