@@ -1,5 +1,7 @@
 #include "OrderAccount.h"
 
+#include <QProcess>
+
 #include "TCustomerMgt.h"
 #include "TNewAccount.h"
 #include "TestEnvironment.h"
@@ -33,6 +35,24 @@ ConnectedApp::ConnectedApp(const OrderAccount &account)
 ConnectedApp::~ConnectedApp() {
   dm.reset();
   app.reset();
+}
+
+ProgramRun RunOrderManager(const QStringList &args, const QByteArray &input) {
+  QProcess p;
+  p.start(BinDir() + "/TallyCustMngmt", args);
+  ProgramRun r;
+  if (!p.waitForStarted(10000)) return r;
+  p.write(input);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    p.waitForFinished(5000);
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
 }
 
 } // namespace kelvo::test

@@ -14,28 +14,7 @@ using namespace kelvo::test;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-ProgramRun run(const QStringList &args, const QByteArray &input = QByteArray()) {
-  QProcess p;
-  p.start(BinDir() + "/TallyCustMngmt", args);
-  ProgramRun r;
-  if (!p.waitForStarted(10000)) return r;
-  p.write(input);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    p.waitForFinished(5000);
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
+ProgramRun run(const QStringList &args, const QByteArray &input = QByteArray()) { return RunOrderManager(args, input); }
 
 TEST(OrderCommandLine, HelpListsEveryCommand) {
   const ProgramRun r = run({"--help"});
