@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <unistd.h>
+
 namespace {
 bool isCommand(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
 } // namespace
@@ -36,6 +38,9 @@ int main(int argc, char **argv) {
 
   // The order report uses Qt WebEngine, which shares OpenGL contexts with the windows.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The web engine refuses its sandbox to root.
+  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("TallyCustMngmt");
   QString message;
