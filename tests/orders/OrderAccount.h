@@ -35,4 +35,9 @@ struct ProgramRun {
 };
 ProgramRun RunOrderManager(const QStringList &args, const QByteArray &input = QByteArray());
 
+// On a private session bus: programs the bus starts get the test's settings and data folders (offscreen),
+// and the mail server the bus started is stopped (bounded wait).
+void ShareEnvironmentWithTheBus();
+void StopMailServer();
+
 } // namespace kelvo::test

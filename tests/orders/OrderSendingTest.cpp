@@ -22,37 +22,14 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <csignal>
 
 using namespace kelvo::test;
 using namespace kelvo::test::mail;
-using StringMap = QMap<QString, QString>;
 
 namespace {
 
-const QString Service = QStringLiteral("org.kelvo.SMTPServer");
-
 void setMail(const char *name, const QString &value) {
   WriteRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, QLatin1String(name), TRegistryValueType::Text, value);
-}
-
-// The bus starts programs with the test's private settings folders.
-void shareEnvironmentWithTheBus() {
-  qDBusRegisterMetaType<StringMap>();
-  const StringMap activation{{"XDG_CONFIG_HOME", qEnvironmentVariable("XDG_CONFIG_HOME")},
-                             {"XDG_DATA_HOME", qEnvironmentVariable("XDG_DATA_HOME")},
-                             {"QT_QPA_PLATFORM", "offscreen"}};
-  QDBusMessage m = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                                  "UpdateActivationEnvironment");
-  m << QVariant::fromValue(activation);
-  QDBusConnection::sessionBus().call(m);
-}
-
-void stopServer() {
-  const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
-  if (!pid.isValid() || !pid.value()) return;
-  ::kill(pid_t(pid.value()), SIGTERM);
-  WaitUntil([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(Service); }, 15000);
 }
 
 QString activationFile() { return qEnvironmentVariable("KELVO_BUS_DATA_HOME") + "/dbus-1/services/org.kelvo.SMTPServer.service"; }
@@ -63,7 +40,7 @@ class OrderSending : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { sink = new TSmtpSink({}); }
   static void TearDownTestSuite() {
-    stopServer();
+    StopMailServer();
     delete sink;
     sink = nullptr;
   }
@@ -76,7 +53,7 @@ protected:
     setMail("MailPath", MakeTempFolder("mailroot") + "/");
     setMail("UseOption", "1");
     setMail("SmartHost", QStringLiteral("127.0.0.1:%1").arg(sink->Port()));
-    shareEnvironmentWithTheBus();
+    ShareEnvironmentWithTheBus();
   }
   static inline TSmtpSink *sink = nullptr;
 };
@@ -116,7 +93,7 @@ TEST_F(OrderSending, ATemplateToAGroupOfThreeReachesTheSinkAndTheMailLog) {
   ASSERT_GT(templ, 0u);
 
   // Nothing registered yet: the order manager registers the mail server, and the bus starts it.
-  stopServer();
+  StopMailServer();
   QFile::remove(activationFile());
   const int before = sink->Messages().size();
   const ProgramRun sent = RunOrderManager({"--send", account.accountFile, "--template", QString::number(templ), "--group",
