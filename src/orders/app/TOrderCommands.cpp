@@ -375,7 +375,7 @@ int send(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextS
     for (const auto &o : outcomes) {
       out << (o.customerId ? QString::number(o.customerId) : QString("-")) << '\t' << field(o.name) << '\t'
           << field(o.address) << '\t'
-          << (o.queued ? QCoreApplication::translate("TOrderCommands", "queued") : field(o.reason)) << '\n';
+          << (o.queued ? QStringLiteral("queued") : field(o.reason)) << '\n'; // "queued" stays a keyword for scripts
     }
     out.flush();
     return sender.AllQueued() && !outcomes.isEmpty() ? 0 : 1;

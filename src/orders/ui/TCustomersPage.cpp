@@ -105,7 +105,8 @@ TCustomersPage::TCustomersPage(TOrderManagerSession &session, QWidget *parent) :
   otlkCustomerView->setContextMenuPolicy(Qt::CustomContextMenu);
   otlkCustomerView->installEventFilter(this);
   otlkCustomerView->setStyleSheet("QListWidget::item { border: 1px solid palette(mid); padding: 4px; }"
-                                  "QListWidget::item:selected { font-weight: bold; }");
+                                  "QListWidget::item:selected { font-weight: bold; background: palette(highlight);"
+                                  " color: palette(highlighted-text); }");
   split->setStretchFactor(1, 1);
   BodyLayout()->addWidget(split);
 
