@@ -10,6 +10,10 @@
 #include "TfrmCustomerGroupSelect.h"
 
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QInputDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -79,6 +83,7 @@ TfrmEmail::TfrmEmail(TOrderManagerSession &session, QWidget *parent, TMailHandOv
   layout->addLayout(subject);
 
   tlbEdit = new QToolBar(this);
+  tlbEdit->setObjectName("tlbEdit");
   edtBody = new TDHTMLEdit(true, this);
   edtBody->setObjectName("edtBody");
   const struct {
@@ -92,6 +97,46 @@ TfrmEmail::TfrmEmail(TOrderManagerSession &session, QWidget *parent, TMailHandOv
     const QString command = QString::fromLatin1(c.command);
     tlbEdit->addAction(tr(c.text), this, [this, command] { edtBody->ExecCommand(command); });
   }
+  // Font, size and colours of the selection; clipboard; links and pictures; find.
+  auto *font = new QFontComboBox(tlbEdit);
+  font->setObjectName("cbxFontName");
+  connect(font, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) { edtBody->ExecCommand("fontname", f.family()); });
+  tlbEdit->addWidget(font);
+  auto *size = new QComboBox(tlbEdit);
+  size->setObjectName("cbxFontSize");
+  for (int i = 1; i <= 7; ++i) size->addItem(QString::number(i));
+  size->setCurrentIndex(2);
+  connect(size, &QComboBox::textActivated, this, [this](const QString &n) { edtBody->ExecCommand("fontsize", n); });
+  tlbEdit->addWidget(size);
+  const struct {
+    const char *text, *command;
+  } colours[] = {{QT_TR_NOOP("Background Color"), "backcolor"}, {QT_TR_NOOP("Foreground Color"), "forecolor"}};
+  for (const auto &c : colours) {
+    const QString command = QString::fromLatin1(c.command);
+    tlbEdit->addAction(tr(c.text), this, [this, command] {
+      const QColor colour = QColorDialog::getColor(Qt::black, this);
+      if (colour.isValid()) edtBody->ExecCommand(command, colour.name().mid(1)); // six lower-case hex digits
+    });
+  }
+  const struct {
+    const char *text, *command;
+  } clipboard[] = {{QT_TR_NOOP("Cu&t"), "cut"}, {QT_TR_NOOP("&Copy"), "copy"}, {QT_TR_NOOP("&Paste"), "paste"}};
+  for (const auto &c : clipboard) {
+    const QString command = QString::fromLatin1(c.command);
+    tlbEdit->addAction(tr(c.text), this, [this, command] { edtBody->ExecCommand(command); });
+  }
+  tlbEdit->addAction(tr("Insert Hyperlink"), this, [this] {
+    const QString address = QInputDialog::getText(this, tr("Insert Hyperlink"), tr("Address"), QLineEdit::Normal, "https://");
+    if (!address.trimmed().isEmpty()) edtBody->ExecCommand("createlink", address.trimmed());
+  });
+  tlbEdit->addAction(tr("Insert Image"), this, [this] {
+    const QString address = QInputDialog::getText(this, tr("Insert Image"), tr("Address"), QLineEdit::Normal, "https://");
+    if (!address.trimmed().isEmpty()) edtBody->ExecCommand("insertimage", address.trimmed());
+  });
+  tlbEdit->addAction(tr("Find"), this, [this] {
+    const QString text = QInputDialog::getText(this, tr("Find"), tr("Find what:"));
+    if (!text.isEmpty()) edtBody->findText(text);
+  });
   layout->addWidget(tlbEdit);
   layout->addWidget(edtBody, 1);
   stbStatus = new QStatusBar(this);

@@ -25,7 +25,9 @@
 #include "TfrmOrderMain.h"
 #include "TestEnvironment.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QToolBar>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -292,6 +294,11 @@ private slots:
     message.SetSubject("");
     message.SetBody(t->MessageBody());
     QVERIFY(message.WaitUntilReady());
+    // The editor's commands act on the selection.
+    message.edtBody->Run("document.execCommand('selectAll')");
+    for (QAction *a : message.tlbEdit->actions())
+      if (a->text() == "Bold") a->trigger();
+    QTRY_VERIFY(message.GetBody().contains("<b>Thank you for your order.</b>"));
     TModalScript failed;
     failed.Reply(QMessageBox::Ok);
     QVERIFY(!message.SendMessage());

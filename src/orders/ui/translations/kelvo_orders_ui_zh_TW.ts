@@ -4,81 +4,81 @@
 <context>
     <name>TCustomersPage</name>
     <message>
-        <location filename="../TCustomersPage.cpp" line="129"/>
+        <location filename="../TCustomersPage.cpp" line="130"/>
         <source>Invalid Group Name</source>
         <translation>無效的群組名稱</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="145"/>
-        <location filename="../TCustomersPage.cpp" line="385"/>
+        <location filename="../TCustomersPage.cpp" line="146"/>
+        <location filename="../TCustomersPage.cpp" line="386"/>
         <source>Add Group</source>
         <translation>新增群組</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="146"/>
-        <location filename="../TCustomersPage.cpp" line="386"/>
+        <location filename="../TCustomersPage.cpp" line="147"/>
+        <location filename="../TCustomersPage.cpp" line="387"/>
         <source>Rename Group</source>
         <translation>重新命名群組</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="147"/>
-        <location filename="../TCustomersPage.cpp" line="387"/>
+        <location filename="../TCustomersPage.cpp" line="148"/>
+        <location filename="../TCustomersPage.cpp" line="388"/>
         <source>Delete Group</source>
         <translation>刪除群組</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="155"/>
-        <location filename="../TCustomersPage.cpp" line="388"/>
+        <location filename="../TCustomersPage.cpp" line="156"/>
+        <location filename="../TCustomersPage.cpp" line="389"/>
         <source>Add Customer</source>
         <translation>新增客戶</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="156"/>
-        <location filename="../TCustomersPage.cpp" line="389"/>
+        <location filename="../TCustomersPage.cpp" line="157"/>
+        <location filename="../TCustomersPage.cpp" line="390"/>
         <source>Edit Customer</source>
         <translation>編輯客戶</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="158"/>
+        <location filename="../TCustomersPage.cpp" line="159"/>
         <source>Remove Customer From Group</source>
         <translation>從群組中移除客戶</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="159"/>
-        <location filename="../TCustomersPage.cpp" line="390"/>
+        <location filename="../TCustomersPage.cpp" line="160"/>
+        <location filename="../TCustomersPage.cpp" line="391"/>
         <source>Delete Customer</source>
         <translation>刪除客戶</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="187"/>
+        <location filename="../TCustomersPage.cpp" line="188"/>
         <source>All Customers</source>
         <translation>所有客戶</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="189"/>
+        <location filename="../TCustomersPage.cpp" line="190"/>
         <source>Customer Groups</source>
         <translation>客戶群組</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="228"/>
+        <location filename="../TCustomersPage.cpp" line="229"/>
         <source>Email</source>
         <translation>電子郵件</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="228"/>
+        <location filename="../TCustomersPage.cpp" line="229"/>
         <source>Phone</source>
         <translation>電話</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="277"/>
-        <location filename="../TCustomersPage.cpp" line="313"/>
+        <location filename="../TCustomersPage.cpp" line="278"/>
+        <location filename="../TCustomersPage.cpp" line="314"/>
         <source>Are you sure you want to delete this item?</source>
         <translation>您確定要刪除此項目嗎？</translation>
     </message>
     <message>
-        <location filename="../TCustomersPage.cpp" line="144"/>
-        <location filename="../TCustomersPage.cpp" line="154"/>
-        <location filename="../TCustomersPage.cpp" line="391"/>
+        <location filename="../TCustomersPage.cpp" line="145"/>
+        <location filename="../TCustomersPage.cpp" line="155"/>
+        <location filename="../TCustomersPage.cpp" line="392"/>
         <source>Send Email</source>
         <translation>傳送電子郵件</translation>
     </message>
@@ -427,113 +427,167 @@
 <context>
     <name>TfrmEmail</name>
     <message>
-        <location filename="../TfrmEmail.cpp" line="34"/>
+        <location filename="../TfrmEmail.cpp" line="38"/>
         <source>Message</source>
         <translation>郵件</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="39"/>
+        <location filename="../TfrmEmail.cpp" line="43"/>
         <source>&amp;File</source>
         <translation>檔案(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="40"/>
+        <location filename="../TfrmEmail.cpp" line="44"/>
         <source>Send</source>
         <translation>傳送</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="41"/>
+        <location filename="../TfrmEmail.cpp" line="45"/>
         <source>&amp;Close</source>
         <translation>關閉(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="50"/>
+        <location filename="../TfrmEmail.cpp" line="54"/>
         <source>To</source>
         <translation>收件者</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="65"/>
+        <location filename="../TfrmEmail.cpp" line="69"/>
         <source>Type an e-mail address and press Enter</source>
         <translation>輸入電子郵件地址後按 Enter</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="75"/>
+        <location filename="../TfrmEmail.cpp" line="79"/>
         <source>Subject</source>
         <translation>主旨</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="86"/>
+        <location filename="../TfrmEmail.cpp" line="91"/>
         <source>Bold</source>
         <translation>粗體</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="86"/>
+        <location filename="../TfrmEmail.cpp" line="91"/>
         <source>Italic</source>
         <translation>斜體</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="86"/>
+        <location filename="../TfrmEmail.cpp" line="91"/>
         <source>Underline</source>
         <translation>底線</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="87"/>
+        <location filename="../TfrmEmail.cpp" line="92"/>
         <source>Left Justify</source>
         <translation>靠左對齊</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="87"/>
+        <location filename="../TfrmEmail.cpp" line="92"/>
         <source>Center</source>
         <translation>置中</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="88"/>
+        <location filename="../TfrmEmail.cpp" line="93"/>
         <source>Right Justify</source>
         <translation>靠右對齊</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="88"/>
+        <location filename="../TfrmEmail.cpp" line="93"/>
         <source>Numbered List</source>
         <translation>編號清單</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="89"/>
+        <location filename="../TfrmEmail.cpp" line="94"/>
         <source>Bulleted List</source>
         <translation>項目符號清單</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="89"/>
+        <location filename="../TfrmEmail.cpp" line="94"/>
         <source>Outdent</source>
         <translation>減少縮排</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="90"/>
+        <location filename="../TfrmEmail.cpp" line="95"/>
         <source>Indent</source>
         <translation>增加縮排</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="175"/>
-        <location filename="../TfrmEmail.cpp" line="203"/>
+        <location filename="../TfrmEmail.cpp" line="113"/>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>文字色彩</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="123"/>
+        <source>Cu&amp;t</source>
+        <translation>剪下(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="123"/>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="123"/>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="128"/>
+        <location filename="../TfrmEmail.cpp" line="129"/>
+        <source>Insert Hyperlink</source>
+        <translation>插入超連結</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="129"/>
+        <location filename="../TfrmEmail.cpp" line="133"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="132"/>
+        <location filename="../TfrmEmail.cpp" line="133"/>
+        <source>Insert Image</source>
+        <translation>插入圖片</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="136"/>
+        <location filename="../TfrmEmail.cpp" line="137"/>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="137"/>
+        <source>Find what:</source>
+        <translation>尋找目標：</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEmail.cpp" line="220"/>
+        <location filename="../TfrmEmail.cpp" line="248"/>
         <source>Please Select a recipient before sending this email</source>
         <translation>傳送此郵件前請先選取收件者</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="179"/>
+        <location filename="../TfrmEmail.cpp" line="224"/>
         <source>Sending...</source>
         <translation>傳送中...</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="187"/>
+        <location filename="../TfrmEmail.cpp" line="232"/>
         <source>%1 message(s) handed over</source>
         <translation>已交付 %1 封郵件</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="188"/>
+        <location filename="../TfrmEmail.cpp" line="233"/>
         <source>The message was not sent to every recipient:</source>
         <translation>郵件並未傳送給所有收件者：</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="201"/>
+        <location filename="../TfrmEmail.cpp" line="246"/>
         <source>You have not sent this email do you want to send it now?</source>
         <translation>您尚未傳送此郵件，要立即傳送嗎？</translation>
     </message>
@@ -1056,12 +1110,12 @@
 <context>
     <name>TfrmTemplate</name>
     <message>
-        <location filename="../TfrmEmail.cpp" line="239"/>
+        <location filename="../TfrmEmail.cpp" line="284"/>
         <source>Email Template</source>
         <translation>電子郵件範本</translation>
     </message>
     <message>
-        <location filename="../TfrmEmail.cpp" line="245"/>
+        <location filename="../TfrmEmail.cpp" line="290"/>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
