@@ -106,7 +106,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   m_session->History().Load();
   RebuildReopenMenu();
   WriteRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, "AppDir", TRegistryValueType::Text,
-                     kelvo::ProgramFolder());
+                     kelvo::ProgramBinFolder());
   chkFilter->setChecked(
       ReadRegistryValue(TRegistryRoot::CurrentUser, kTallyBriskKey, "Filter", TRegistryValueType::Boolean, true)
           .toBool());
@@ -1164,13 +1164,17 @@ void TfrmMain::actAddProductClick(bool modify) {
     return;
   }
   if (TCatalogueWindows::ProductEditor) {
+    // The product buttons rest while the product window is open.
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->hide();
     const bool ok = TCatalogueWindows::ProductEditor(this, *m_session);
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->show();
     if (!ok) {
       for (kelvo::Table *t : {m_tables->tblProducts, m_tables->tblImages, m_tables->tblAttachments,
                               m_tables->tblCustomFields})
         if (t->Active() && IsEditing(*t)) t->Cancel();
+    } else {
+      SetModified(true);
     }
-    SetModified(true);
     RefreshProductControls();
     return;
   }
@@ -1279,7 +1283,7 @@ void TfrmMain::actCustomerManagerClick() {
   // run once, or when it has moved since, look beside this one.
   QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
   if (folder.isEmpty() || !QFileInfo(program).isExecutable())
-    program = kelvo::ProgramFolder() + QStringLiteral("TallyCustMngmt");
+    program = kelvo::ProgramBinFolder() + QStringLiteral("TallyCustMngmt");
   if (!QFileInfo(program).isExecutable()) {
     TMessageDlg::Warning(tr("'Customer Management' application not located. \r\n Please ensure you have installed "
                             "this application correctly."),
