@@ -30,6 +30,9 @@ TEST(OrderCommandLine, HelpListsEveryCommand) {
                             "--templates ACCOUNT.ord", "--send ACCOUNT.ord --template ID (--customer ID | --group ID)...",
                             "--mail-log ACCOUNT.ord --list sent|outbox|failed"})
     EXPECT_TRUE(r.out.contains(usage)) << usage << "\n" << r.out.toStdString();
+  const ProgramRun version = run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.startsWith("TallyCustMngmt ")) << version.out.toStdString();
 }
 
 TEST(OrderCommandLine, WrongArgumentsExitWithTwo) {

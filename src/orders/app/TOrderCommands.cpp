@@ -460,9 +460,14 @@ int RunOrderCommand(const QStringList &arguments) {
         << QCoreApplication::translate("TOrderCommands", "Commands (no window; secrets are read from standard input, one line each, in the order given):")
         << "\n";
     for (const TOrderCommand &c : OrderCommands()) out << "  " << c.usage << "\n      " << c.help << "\n";
-    out << "  --help\n      " << QCoreApplication::translate("TOrderCommands", "Shows this text.") << "\n\n"
+    out << "  --version\n      " << QCoreApplication::translate("TOrderCommands", "Shows the program's version.") << "\n"
+        << "  --help\n      " << QCoreApplication::translate("TOrderCommands", "Shows this text.") << "\n\n"
         << QCoreApplication::translate("TOrderCommands", "Exit status: 0 done, 1 refused or failed (the reason on standard error), 2 wrong arguments.") << "\n";
     out.flush();
+    return 0;
+  }
+  if (first == "--version") {
+    out << "TallyCustMngmt " << KELVO_VERSION << Qt::endl;
     return 0;
   }
   for (const TOrderCommand &c : OrderCommands())

@@ -171,16 +171,21 @@
     </message>
     <message>
         <location filename="../TOrderCommands.cpp" line="463"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>顯示程式的版本。</translation>
+    </message>
+    <message>
+        <location filename="../TOrderCommands.cpp" line="464"/>
         <source>Shows this text.</source>
         <translation>顯示此說明。</translation>
     </message>
     <message>
-        <location filename="../TOrderCommands.cpp" line="464"/>
+        <location filename="../TOrderCommands.cpp" line="465"/>
         <source>Exit status: 0 done, 1 refused or failed (the reason on standard error), 2 wrong arguments.</source>
         <translation>結束狀態：0 完成，1 遭拒或失敗（原因輸出至標準錯誤），2 參數錯誤。</translation>
     </message>
     <message>
-        <location filename="../TOrderCommands.cpp" line="471"/>
+        <location filename="../TOrderCommands.cpp" line="476"/>
         <source>Unknown command %1; see TallyCustMngmt --help.</source>
         <translation>不明的命令 %1；請參閱 TallyCustMngmt --help。</translation>
     </message>
