@@ -13,6 +13,9 @@
 #ifdef HAVE_KELVO_SITEGEN
 #include "HeadlessGenerate.h"
 #endif
+#ifdef HAVE_KELVO_ADMIN
+#include "TSettingsCommand.h"
+#endif
 
 namespace {
 
@@ -66,6 +69,14 @@ QList<THeadlessCommand> HeadlessCommands() {
 #ifdef HAVE_KELVO_SITEGEN
   // Site generation (library kelvo_sitegen).
   commands << THeadlessCommand{"--generate", HeadlessGenerateUsage(), HeadlessGenerateHelp(), RunHeadlessGenerate};
+#endif
+#ifdef HAVE_KELVO_ADMIN
+  // Store settings (library kelvo_admin); secrets are read from standard input.
+  commands << THeadlessCommand{"--settings", kelvo::admin::SettingsCommandUsage(), kelvo::admin::SettingsCommandHelp(),
+                               [](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                 QTextStream in(stdin);
+                                 return kelvo::admin::RunSettingsCommand(args, in, out, err);
+                               }};
 #endif
   return commands;
 }

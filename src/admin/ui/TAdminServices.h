@@ -1,0 +1,51 @@
+#pragma once
+// What the Administration window asks of other parts of TallyBrisk: the additional-page and workflow dialogs,
+// the HTML editor hand-off, the customer-management account dialogs and the settings upload. The window
+// reaches them only through this interface, so each can be built, replaced in tests, or missing from a build
+// (a missing one answers "not available" and its command stays disabled).
+#include "TAdminPages.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class TdmTables;
+class TTallyshop_2;
+class TCatalogueSession;
+
+class TAdminServices {
+public:
+  virtual ~TAdminServices() = default;
+
+  // ---- editors ------------------------------------------------------------------------------------------
+  // Edits the current row of the additional-pages table, which the caller put into insert or edit state;
+  // true when the merchant pressed OK (the caller posts), false otherwise (the caller cancels).
+  virtual bool HasLinkDialog() const { return false; }
+  virtual bool EditAdditionalPage(QWidget *, TCatalogueSession &) { return false; }
+  // The same for the current row of the workflow table.
+  virtual bool HasWorkflowDialog() const { return false; }
+  virtual bool EditWorkflow(QWidget *, TCatalogueSession &) { return false; }
+  // Hands an HTML text to the external HTML editor; the edited text, or nothing when it was not changed.
+  virtual std::optional<QString> EditHtmlText(QWidget *parent, const QString &caption, const QString &text);
+  // The choice of the external HTML editor ("Select HTML Editor").
+  virtual bool HasEditorChoice() const { return false; }
+  virtual void SelectHtmlEditor(QWidget *) {}
+
+  // ---- customer-management account -------------------------------------------------------------------------
+  // The new-account dialog with the merchant ID filled in; the path of the new ".ord" file, or nothing.
+  virtual std::optional<QString> NewAccount(QWidget *parent, const QString &merchantId);
+  // Asks the password of an account file that was read; true when it was given correctly.
+  virtual bool AskAccountPassword(QWidget *parent, const QString &accountFile);
+
+  // ---- hosting server -----------------------------------------------------------------------------------
+  // Sends request groups of the store to the hosting server; true when the server took them. Shows its own
+  // messages. May set the store's merchant ID (CompanyInfo.RegistrationID) from the server's reply.
+  virtual bool HasSettingsUpload() const { return false; }
+  virtual bool UploadSettings(QWidget *, TCatalogueSession &, const QList<kelvo::admin::TUploadGroup> &) {
+    return false;
+  }
+};
+
+// The services of this build: the parts of TallyBrisk that are linked in.
+TAdminServices &DefaultAdminServices();
