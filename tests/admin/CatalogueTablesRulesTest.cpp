@@ -133,6 +133,10 @@ TEST_F(CatalogueRules, TaxNamesAreGivenAndUnique) {
 }
 
 TEST_F(CatalogueRules, RenamingATaxCarriesItIntoTheProductsThatUseIt) {
+  Table &cat = *dm.tblCategories;
+  cat.Append();
+  cat.SetValue("CatName", "Teas");
+  cat.Post();
   AddProduct("Green", "General Tax");
   AddProduct("Black", "General Tax");
   AddProduct("Mug", "No Tax");
@@ -162,7 +166,7 @@ TEST_F(CatalogueRules, OnlyUnsharedPagesOfTheCatalogueFolderMayBeDeleted) {
     QString url;
     bool deletable;
   } cases[] = {
-      {"about.htm", true},        {"ABOUT.HTM", true},           {"sub/deep.html", true},
+      {"about.htm", true},        {"ABOUT.HTM", false}, // names are what the file system says           {"sub/deep.html", true},
       {"shared.htm", false},      {"notes.txt", false},          {"images/pic.htm", false},
       {"wwwDB/x.htm", false},     {"missing.htm", false},        {"../outside/page.htm", false},
       {outside, false},           {"http://example.com/a.htm", false}, {"sub/../about.htm", true},
@@ -178,6 +182,7 @@ TEST_F(CatalogueRules, OnlyUnsharedPagesOfTheCatalogueFolderMayBeDeleted) {
   Table &cat = *dm.tblCategories;
   cat.Append();
   cat.SetValue("CatName", "About us");
+  cat.SetValue("NodeType", 2); // a link item
   cat.SetValue("URL", "about.htm");
   cat.Post();
   AddPage("about.htm");

@@ -9,12 +9,12 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
   int code;
   QString out, err;
 };
 
-Run tallyBrisk(const QStringList &args, const QByteArray &input = {}) {
+ProgramRun tallyBrisk(const QStringList &args, const QByteArray &input = {}) {
   QProcess p;
   p.start(kelvo::test::BinDir() + "/TallyBrisk", args);
   EXPECT_TRUE(p.waitForStarted(30000));
@@ -33,7 +33,7 @@ class SettingsCommand : public ::testing::Test {
 protected:
   void SetUp() override {
     const QString folder = kelvo::test::MakeTempFolder("settings-cmd") + "/shop";
-    const Run r = tallyBrisk({"--new-catalogue", folder, "Shop", "--language", "3081"});
+    const ProgramRun r = tallyBrisk({"--new-catalogue", folder, "Shop", "--language", "3081"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     file = folder + "/Shop.tally";
   }
@@ -41,13 +41,13 @@ protected:
 };
 
 TEST_F(SettingsCommand, HelpListsTheCommand) {
-  const Run r = tallyBrisk({"--help"});
+  const ProgramRun r = tallyBrisk({"--help"});
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(r.out.contains("--settings CATALOGUE.tally [get PATH... | set PATH=VALUE... | set-secret PATH]"));
 }
 
 TEST_F(SettingsCommand, PrintsEverySettingWrittenOrDefault) {
-  const Run r = tallyBrisk({"--settings", file});
+  const ProgramRun r = tallyBrisk({"--settings", file});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
   for (const char *line : {"LeadingPagename=index.htm", "WWWTitle=", "LargeImage.Width=640", "ThumbnailImage.Height=80",
@@ -62,16 +62,16 @@ TEST_F(SettingsCommand, PrintsEverySettingWrittenOrDefault) {
 }
 
 TEST_F(SettingsCommand, GetPrintsTheNamedSettings) {
-  const Run r = tallyBrisk({"--settings", file, "get", "largeimage.height", "Theme.TreeLayout.Title"});
+  const ProgramRun r = tallyBrisk({"--settings", file, "get", "largeimage.height", "Theme.TreeLayout.Title"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "LargeImage.Height=480\nTheme.TreeLayout.Title=Product Catalogue\n");
-  const Run bad = tallyBrisk({"--settings", file, "get", "LargeImage.Depth"});
+  const ProgramRun bad = tallyBrisk({"--settings", file, "get", "LargeImage.Depth"});
   EXPECT_EQ(bad.code, 2);
   EXPECT_TRUE(bad.err.contains("LargeImage.Depth"));
 }
 
 TEST_F(SettingsCommand, SetNormalisesSavesAndPrintsWhatWasStored) {
-  const Run r = tallyBrisk({"--settings", file, "set", "LeadingPagename=Welcome.HTML", "WWWTitle=Tea & Co\\nLtd",
+  const ProgramRun r = tallyBrisk({"--settings", file, "set", "LeadingPagename=Welcome.HTML", "WWWTitle=Tea & Co\\nLtd",
                             "Taxation.DomesticFreightTax=7.256", "Theme.Name=Garden"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "LeadingPagename=welcome.html\nWWWTitle=Tea & Co\\nLtd\nTaxation.DomesticFreightTax=7.26\n"
@@ -85,7 +85,7 @@ TEST_F(SettingsCommand, SetNormalisesSavesAndPrintsWhatWasStored) {
   EXPECT_EQ(store.Theme()->BuyButton()->FileName(), "addtocart.gif");
   EXPECT_TRUE(store.SrvTaxationDirty());
 
-  const Run illegal = tallyBrisk({"--settings", file, "set", "LeadingPagename=my page.htm"});
+  const ProgramRun illegal = tallyBrisk({"--settings", file, "set", "LeadingPagename=my page.htm"});
   ASSERT_EQ(illegal.code, 0);
   EXPECT_EQ(illegal.out, "LeadingPagename=index.htm\n");
 }
@@ -104,13 +104,13 @@ TEST_F(SettingsCommand, AnyRefusedValueRefusesTheWholeCommandAndWritesNothing) {
       {"set-secret", "WWWTitle"},                           // not a secret
   };
   for (const QStringList &c : cases) {
-    const Run r = tallyBrisk(QStringList{"--settings", file} + c, "x\n");
+    const ProgramRun r = tallyBrisk(QStringList{"--settings", file} + c, "x\n");
     EXPECT_EQ(r.code, 2) << c.join(' ').toStdString();
     EXPECT_FALSE(r.err.trimmed().isEmpty()) << c.join(' ').toStdString();
     EXPECT_EQ(bytesOf(file), before) << c.join(' ').toStdString();
   }
   EXPECT_FALSE(tallyBrisk({"--settings", file, "set", "ISP.Password=hunter2"}).err.contains("hunter2"));
-  const Run missing = tallyBrisk({"--settings", file + ".nope"});
+  const ProgramRun missing = tallyBrisk({"--settings", file + ".nope"});
   EXPECT_EQ(missing.code, 1);
   QFile broken(file);
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -120,10 +120,10 @@ TEST_F(SettingsCommand, AnyRefusedValueRefusesTheWholeCommandAndWritesNothing) {
 }
 
 TEST_F(SettingsCommand, SecretsComeFromStandardInputAndAreNeverPrinted) {
-  const Run r = tallyBrisk({"--settings", file, "set-secret", "isp.password"}, "s3cr&t=pw\n");
+  const ProgramRun r = tallyBrisk({"--settings", file, "set-secret", "isp.password"}, "s3cr&t=pw\n");
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "ISP.Password=(set)\n");
-  const Run all = tallyBrisk({"--settings", file});
+  const ProgramRun all = tallyBrisk({"--settings", file});
   EXPECT_TRUE(all.out.contains("\nISP.Password=(set)\n"));
   EXPECT_FALSE(all.out.contains("s3cr&t")) << all.out.toStdString();
   TTallyshop_2 store;

@@ -6,6 +6,12 @@
 #include "TPromotion.h"
 #include "TShoppingCart.h"
 #include "TStoreRules.h"
+#include "TLayoutLists.h"
+#include "ProgramFolder.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
 #include "TTallyshop_2.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +70,19 @@ TEST(StoreRules, LeadingPageNames) {
 TEST(StoreRules, BriefLayoutNamesShowBlanksAndStoreUnderscores) {
   EXPECT_EQ(BriefLayoutShownName("two_column_list"), "two column list");
   EXPECT_EQ(BriefLayoutStoredName("two column list"), "two_column_list");
+  // The list is made of the preview bitmaps of the shared products folder; other files do not count.
+  const QString program = kelvo::test::MakeTempFolder("program") + "/";
+  const QString products = program + "Themes/_Common/Products/";
+  QDir().mkpath(products);
+  for (const char *file : {"two_column.bmp", "basic.BMP", "basic.tbl", "notes.txt"}) QFile(products + file).open(QIODevice::WriteOnly);
+  QDir().mkpath(program + "Themes/_Common/treeicons/Red");
+  QDir().mkpath(program + "Themes/_Common/treeicons/.hidden");
+  EXPECT_EQ(BriefLayouts(program), QStringList({"basic", "two column"}));
+  EXPECT_EQ(BriefLayoutPreview(program, "two column"), products + "two_column.bmp");
+  EXPECT_EQ(BriefLayoutPreview(program, "none"), "");
+  EXPECT_EQ(TreeIconSets(program), QStringList({"Red"}));
+  // The shipped layouts each have their preview.
+  EXPECT_EQ(BriefLayouts(kelvo::ProgramFolder()), QStringList({"compact", "gallery", "standard"}));
 }
 
 TEST(StoreRules, PromotionWritesOnlyTheChosenTypesValues) {

@@ -9,7 +9,7 @@ class TTallyshop_2;
 
 namespace kelvo::admin {
 
-enum TAdminPage {
+enum TAdminPageIndex {
   pgSelectTheme,
   pgThemeProperties,
   pgCategoryProperties,

@@ -3,6 +3,7 @@
 // (LoadFrom) and written back into it (StoreTo) when the window applies. Every control that edits something
 // reports the change (Modified); server pages end with an "Update Server" button.
 #include "TAdminContext.h"
+#include "TAdminPages.h"
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "TNewAccount.h"
 #include "TfrmTextEdit.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>

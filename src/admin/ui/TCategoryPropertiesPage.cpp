@@ -7,6 +7,7 @@
 #include "TTallyshop_2.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>

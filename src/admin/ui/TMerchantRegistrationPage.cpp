@@ -207,10 +207,11 @@ void TMerchantRegistrationPage::StoreTo(TTallyshop_2 &s) const {
 }
 
 bool TMerchantRegistrationPage::CheckEmail() {
-  QString warning;
-  if (!edtEmail->isModified() || edtEmail->text().isEmpty() || IsValidEmail(edtEmail->text(), &warning)) return true;
+  if (!edtEmail->isModified() || edtEmail->text().isEmpty() || IsValidEmail(edtEmail->text())) return true;
   edtEmail->setModified(false);
-  TMessageDlg::Warning(warning, this);
+  TMessageDlg::Warning(tr("You have entered an illegal email address.") + "\r\n\r\n" +
+                           tr("Please enter your email address correctly, for example mei@teahouse.com.tw"),
+                       this);
   QTimer::singleShot(0, edtEmail, [e = edtEmail] { e->setFocus(); });
   return false;
 }

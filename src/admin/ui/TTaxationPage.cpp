@@ -34,7 +34,7 @@ bool TTaxGridModel::setData(const QModelIndex &index, const QVariant &value, int
       return true;
     }
     const QString name = value.toString().trimmed();
-    const QString old = RecordAt(index.row()).Value("TaxName").toString();
+    const QString old = taxes.RecordAt(index.row()).Value("TaxName").toString();
     if (name == old) return false;
     const QString refusal = CheckTaxName(m_tables, name, rowId);
     if (!refusal.isEmpty()) {

@@ -58,9 +58,14 @@ void TfrmTestButton::ShowState(bool rollover) {
 bool TfrmTestButton::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
   case QEvent::MouseMove:
-  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonRelease: {
+    // Over the button the rollover shows; elsewhere on the panel the normal picture. A move the button does
+    // not take reaches the panel too, in the panel's coordinates.
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    ShowState(watched == imgButton || (watched == pnlButtons && imgButton->geometry().contains(at)));
+    break;
+  }
   case QEvent::Enter:
-    // Over the button the rollover shows; elsewhere on the panel the normal picture.
     ShowState(watched == imgButton);
     break;
   case QEvent::Resize:

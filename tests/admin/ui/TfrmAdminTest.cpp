@@ -23,6 +23,8 @@
 #include "TPropertiesPage.h"
 #include "TSelectThemePage.h"
 #include "TShoppingCartPage.h"
+#include "TStoreRules.h"
+#include "TThumbnailImagePage.h"
 #include "TTallyshop_2.h"
 #include "TTaxationPage.h"
 #include "TThemeButtonsPage.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,10 +54,13 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <memory>
 
 using namespace kelvo::admin;
+
+using TRanges = QList<QPair<double, double>>;
 
 namespace {
 
@@ -144,8 +150,11 @@ TModalScript::Step chooseFile(const QString &file) {
   return [file](QWidget *w) {
     auto *dialog = qobject_cast<QFileDialog *>(w);
     QVERIFY(dialog);
-    dialog->selectFile(file);
-    dialog->accept();
+    dialog->setDirectory(QFileInfo(file).absolutePath());
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(QFileInfo(file).fileName());
+    QTest::keyClick(name, Qt::Key_Return);
   };
 }
 
@@ -160,13 +169,16 @@ class TfrmAdminTest : public QObject {
   ScriptedServices services;
   std::unique_ptr<TfrmAdmin> w;
   QString folder;
+  // Rejects (and records) any modal window a test did not script, so no test waits on a box nobody answers.
+  std::unique_ptr<TModalScript> guard;
 
   TTallyshop_2 &store() { return *session->Store(); }
 
   void open() {
     w = std::make_unique<TfrmAdmin>(*session, services);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
   }
   void closeWith(QPushButton *button) {
     button->click();
@@ -183,6 +195,7 @@ class TfrmAdminTest : public QObject {
 
 private slots:
   void init() {
+    guard = std::make_unique<TModalScript>();
     TfrmAdmin::ForgetRememberedPage();
     services = ScriptedServices();
     tables = std::make_unique<TdmTables>();
@@ -192,10 +205,13 @@ private slots:
     session->SetModified(false);
   }
   void cleanup() {
+    const QStringList unexpected = guard->Unexpected();
+    guard.reset();
     w.reset();
     session->ReleaseCatalogue(false);
     session.reset();
     tables.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
   }
 
   void navigationShowsPagesAndRemembersTheLastOne() {
@@ -258,10 +274,10 @@ private slots:
     QVERIFY(saved.SrvTaxationDirty());
     QVERIFY(!saved.SrvPromotionDirty());
 
-    open();
-    QVERIFY(w->MarkerShown(pgTaxation));
     // A successful "Update Server" on the page removes its marker; after OK the flag is gone too.
     store().CompanyInfo()->SetRegistrationID("4711");
+    open();
+    QVERIFY(w->MarkerShown(pgTaxation));
     w->ShowPage(pgTaxation);
     page<TTaxationPage>(*w, pgTaxation)->UpdateServerButton()->click();
     QCOMPARE(services.uploads, QList<QList<TUploadGroup>>({{TUploadGroup::Tax}}));
@@ -374,6 +390,8 @@ private slots:
     TModalScript email;
     email.Reply(QMessageBox::Ok);
     company->pcCompany->setCurrentIndex(0);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     company->edtEmail->setFocus();
     QTest::keyClicks(company->edtEmail, "mei.tea@example");
     company->edtCity->setFocus();
@@ -391,27 +409,27 @@ private slots:
 
   void freightRanges_data() {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QList<QPair<double, double>>>("existing");
+    QTest::addColumn<TRanges>("existing");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
     QTest::addColumn<QString>("message"); // the start of the message, empty when accepted
     const QString overlap = "The values that you entered overlap";
     const QString larger = "You cannot have a minimum amount larger than the maximum amount";
     const QString same = "A freight range with this minimum and maximum already exists.";
-    QTest::newRow("touching bounds") << 1 << QList<QPair<double, double>>{{0, 20}} << 20.0 << 30.0 << overlap;
-    QTest::newRow("next cent") << 1 << QList<QPair<double, double>>{{0, 20}} << 20.01 << 30.0 << QString();
-    QTest::newRow("first holds the minimum") << 1 << QList<QPair<double, double>>{{0, 20}, {30, 40}} << 10.0 << 35.0 << overlap;
-    QTest::newRow("existing inside") << 1 << QList<QPair<double, double>>{{10, 20}} << 0.0 << 100.0 << overlap;
-    QTest::newRow("identical") << 1 << QList<QPair<double, double>>{{10, 20}} << 10.0 << 20.0 << same;
-    QTest::newRow("minimum above maximum") << 1 << QList<QPair<double, double>>{} << 30.0 << 20.0 << larger;
-    QTest::newRow("weights reversed") << 3 << QList<QPair<double, double>>{} << 5.0 << 2.0 << larger;
-    QTest::newRow("weights free") << 3 << QList<QPair<double, double>>{{0, 5}} << 5.5 << 8.0 << QString();
-    QTest::newRow("percentage overlap") << 5 << QList<QPair<double, double>>{{0, 100}} << 50.0 << 60.0 << overlap;
+    QTest::newRow("touching bounds") << 1 << TRanges{{0, 20}} << 20.0 << 30.0 << overlap;
+    QTest::newRow("next cent") << 1 << TRanges{{0, 20}} << 20.01 << 30.0 << QString();
+    QTest::newRow("first holds the minimum") << 1 << TRanges{{0, 20}, {30, 40}} << 10.0 << 35.0 << overlap;
+    QTest::newRow("existing inside") << 1 << TRanges{{10, 20}} << 0.0 << 100.0 << overlap;
+    QTest::newRow("identical") << 1 << TRanges{{10, 20}} << 10.0 << 20.0 << same;
+    QTest::newRow("minimum above maximum") << 1 << TRanges{} << 30.0 << 20.0 << larger;
+    QTest::newRow("weights reversed") << 3 << TRanges{} << 5.0 << 2.0 << larger;
+    QTest::newRow("weights free") << 3 << TRanges{{0, 5}} << 5.5 << 8.0 << QString();
+    QTest::newRow("percentage overlap") << 5 << TRanges{{0, 100}} << 50.0 << 60.0 << overlap;
   }
 
   void freightRanges() {
     QFETCH(int, mode);
-    QFETCH(QList<QPair<double, double>>, existing);
+    QFETCH(TRanges, existing);
     QFETCH(double, minimum);
     QFETCH(double, maximum);
     QFETCH(QString, message);
@@ -627,6 +645,10 @@ private slots:
   }
 
   void taxNamesAreUniqueAndRenamesReachTheProducts() {
+    kelvo::Table &categories = *tables->tblCategories;
+    categories.Append();
+    categories.SetValue("CatName", "Teas");
+    categories.Post();
     kelvo::Table &products = *tables->tblProducts;
     products.SetFiltered(false);
     for (const char *name : {"Green", "Black"}) {
@@ -849,11 +871,16 @@ private slots:
       QVERIFY(t);
       QCOMPARE(t->windowTitle(), QString("Test Button Rollover"));
       QCOMPARE(t->lblState->text(), QString("Original State"));
-      QTest::mouseMove(t->imgButton, QPoint(3, 3));
-      QTRY_COMPARE(t->lblState->text(), QString("Rollover State"));
+      // The mouse moving over the button, then over the panel beside it.
+      auto moveTo = [](QWidget *target, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+      };
+      moveTo(t->imgButton, QPoint(3, 3));
+      QCOMPARE(t->lblState->text(), QString("Rollover State"));
       QVERIFY(t->ShowsRollover());
-      QTest::mouseMove(t->lblState->parentWidget()->findChild<QWidget *>("pnlButtons"), QPoint(1, 1));
-      QTRY_COMPARE(t->lblState->text(), QString("Original State"));
+      moveTo(t->findChild<QWidget *>("pnlButtons"), QPoint(1, 1));
+      QCOMPARE(t->lblState->text(), QString("Original State"));
       // The caption is drawn on the pictures.
       QVERIFY(t->NormalPicture() != QImage());
       t->reject();
@@ -883,18 +910,18 @@ private slots:
     // An empty layout chooses the first; its preview is shown.
     QCOMPARE(brief->lstLayouts->currentRow(), 0);
     QVERIFY(!brief->imgLayout->pixmap().isNull());
+    brief->lstLayouts->setCurrentItem(brief->lstLayouts->findItems("gallery", Qt::MatchExactly).value(0));
+    QCOMPARE(brief->lstLayouts->currentItem()->text(), QString("gallery"));
+    // Choosing another theme takes its list settings but keeps the chosen layout.
+    page<TSelectThemePage>(*w, pgSelectTheme)->ThemeClicked(1);
+    QCOMPARE(brief->lstLayouts->currentItem()->text(), QString("gallery"));
+    QCOMPARE(brief->seWidth->value(), w->Settings().Edited().Theme()->ProductBriefLayout()->Width());
     brief->seWidth->setValue(80);
     brief->chkPercentage->setChecked(true);
     QCOMPARE(brief->lblUnit->text(), QString("%"));
     brief->chkPercentage->setChecked(false);
     QCOMPARE(brief->lblUnit->text(), QString("Pixels"));
     brief->chkPercentage->setChecked(true);
-    brief->lstLayouts->setCurrentRow(brief->lstLayouts->findItems("gallery", Qt::MatchExactly).first() ?
-                                         brief->lstLayouts->row(brief->lstLayouts->findItems("gallery", Qt::MatchExactly).first())
-                                                                                              : 0);
-    // Choosing another theme keeps the chosen layout.
-    page<TSelectThemePage>(*w, pgSelectTheme)->ThemeClicked(1);
-    QCOMPARE(brief->lstLayouts->currentItem()->text(), QString("gallery"));
     closeWith(w->btnOK);
     QCOMPARE(store().Theme()->ProductBriefLayout()->Layout(), QString("gallery"));
     QCOMPARE(store().Theme()->ProductBriefLayout()->Width(), 80);
