@@ -32,4 +32,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *e
   return true;
 }
 
+bool IsPlainRelativePath(const QString &name) {
+  if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\')) return false;
+  for (const QChar c : name)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  for (const QString &part : QString(name).replace(u'\\', u'/').split(u'/'))
+    if (part.isEmpty() || part == u"." || part == u"..") return false;
+  return true;
+}
+
 } // namespace kelvo

@@ -15,4 +15,9 @@ namespace kelvo {
 // `error` receives the reason.
 bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
 
+// Whether a name is a plain relative path with "\" or "/" between its parts: not empty, not starting with a
+// separator, no empty, "." or ".." part and no control characters. Such a name cannot lead out of the
+// folder it is taken relative to (site files, upload lists).
+bool IsPlainRelativePath(const QString &name);
+
 } // namespace kelvo

@@ -51,4 +51,38 @@ QString ExtractZipArchive(const QString &archive, const QString &folder, const Q
   return reason;
 }
 
+QString CreateZipArchive(const QString &archive, const QString &folder, const QStringList &names,
+                         const QString &password) {
+  const QString partial = archive + ".part";
+  QFile::remove(partial);
+  int error = 0;
+  zip_t *za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!za) return QCoreApplication::translate("ZipArchive", "The archive '%1' cannot be created").arg(archive);
+  const QByteArray pw = password.toUtf8();
+  for (const QString &name : names) {
+    const QByteArray path = QFile::encodeName(folder + name);
+    zip_source_t *src = zip_source_file(za, path.constData(), 0, -1);
+    const zip_int64_t index = src ? zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE) : -1;
+    if (index < 0 || zip_file_set_encryption(za, zip_uint64_t(index), ZIP_EM_AES_256, pw.constData()) != 0) {
+      if (src && index < 0) zip_source_free(src);
+      const QString reason = name + ": " + QString::fromUtf8(zip_strerror(za));
+      zip_discard(za);
+      QFile::remove(partial);
+      return reason;
+    }
+  }
+  if (zip_close(za) != 0) {
+    const QString reason = QString::fromUtf8(zip_strerror(za));
+    zip_discard(za);
+    QFile::remove(partial);
+    return reason;
+  }
+  QFile::remove(archive);
+  if (!QFile::rename(partial, archive)) {
+    QFile::remove(partial);
+    return QCoreApplication::translate("ZipArchive", "The archive '%1' cannot be created").arg(archive);
+  }
+  return QString();
+}
+
 } // namespace kelvo

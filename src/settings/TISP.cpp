@@ -15,6 +15,7 @@ const TClassInfo &TISP::StaticClassInfo() {
       TPropInfo::Integer("Port", &C::Port, &C::SetPort, kDefaultPort),
       TPropInfo::Text("Homepage", &C::Homepage, &C::SetHomepage),
       TPropInfo::Text("Email", &C::Email, &C::SetEmail),
+      TPropInfo::Boolean("AllowPlainFtp", &C::AllowPlainFtp, &C::SetAllowPlainFtp, false),
   });
   return info;
 }

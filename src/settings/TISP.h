@@ -23,4 +23,7 @@ public:
   KELVO_PROPERTY(qint32, Port, kDefaultPort)
   KELVO_PROPERTY(QString, Homepage)
   KELVO_PROPERTY(QString, Email)
+  // The merchant allows plain FTP for this account when the server offers no encryption; off by default, and
+  // off for catalogues written before the setting existed (the stream leaves it out while it is off).
+  KELVO_PROPERTY(bool, AllowPlainFtp, false)
 };

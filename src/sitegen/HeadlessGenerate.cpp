@@ -1,5 +1,6 @@
 // "TallyBrisk --generate CATALOGUE.tally [--clean]": the Build Web Site command without a window.
 #include "HeadlessGenerate.h"
+#include "HeadlessSiteFiles.h"
 #include "TdmSiteProducer.h"
 
 #include "FileHelpers.h"
@@ -106,6 +107,8 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     } else {
       out << QCoreApplication::translate("HeadlessGenerate", "%1 pages written. The site is in %2").arg(producer.PagesWritten()).arg(store.BuiltWebsitePath()) << Qt::endl;
       out << store.BuiltWebsitePath() + store.LeadingPagename() << Qt::endl;
+      // The site file listing follows the new site, as after "Create Website Now".
+      RefreshSiteFileListing(tables, store.BuiltWebsitePath(), err);
     }
   } catch (const kelvo::Abort &) {
     result = 1;

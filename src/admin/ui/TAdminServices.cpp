@@ -1,87 +1,63 @@
 #include "TAdminServices.h"
 
 #include "TAccountLogin.h"
+#include "TCatalogueSession.h"
 #include "TMessageDlg.h"
-#include "TNewAccount.h"
+#include "TServerGroups.h"
+#include "TTallyshop_2.h"
+#include "TUploadServerWindows.h"
+#include "TfrmAccountPassword.h"
+#include "TfrmNewAccount.h"
 #include "TfrmTextEdit.h"
 
-#include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QFormLayout>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+namespace {
 
-std::optional<QString> TAdminServices::EditHtmlText(QWidget *parent, const QString &caption, const QString &text) {
-  TfrmTextEdit editor(caption, text, parent);
-  if (editor.exec() != QDialog::Accepted || editor.Text() == text) return std::nullopt;
-  return editor.Text();
-}
+// The parts of TallyBrisk this build links.
+class TBuildServices : public TAdminServices {
+public:
+  std::optional<QString> EditHtmlText(QWidget *parent, const QString &caption, const QString &text) override {
+    TfrmTextEdit editor(caption, text, parent);
+    if (editor.exec() != QDialog::Accepted || editor.Text() == text) return std::nullopt;
+    return editor.Text();
+  }
 
-std::optional<QString> TAdminServices::NewAccount(QWidget *parent, const QString &merchantId) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(QCoreApplication::translate("TAdminServices", "New Customer Management Account"));
-  auto *form = new QFormLayout(&dialog);
-  auto *folder = new QLineEdit(TNewAccount::ProposeFolder(), &dialog);
-  auto *name = new QLineEdit(&dialog);
-  auto *id = new QLineEdit(merchantId, &dialog);
-  id->setReadOnly(true);
-  auto *business = new QLineEdit(&dialog);
-  auto *email = new QLineEdit(&dialog);
-  auto *password = new QLineEdit(&dialog);
-  auto *confirm = new QLineEdit(&dialog);
-  password->setEchoMode(QLineEdit::Password);
-  confirm->setEchoMode(QLineEdit::Password);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Folder"), folder);
-  form->addRow(QCoreApplication::translate("TAdminServices", "File Name"), name);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Registration ID"), id);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Business Name"), business);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Email Address"), email);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Password"), password);
-  form->addRow(QCoreApplication::translate("TAdminServices", "Confirm Password"), confirm);
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  form->addRow(buttons);
-  QString created;
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+  std::optional<QString> NewAccount(QWidget *parent, const QString &merchantId, quint16 language) override {
+    TfrmNewAccount dialog(merchantId, language, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.AccountFile().isEmpty()) return std::nullopt;
+    return dialog.AccountFile();
+  }
+
+  bool AskAccountPassword(QWidget *parent, const QString &accountFile) override {
+    TAccountLogin login;
     QString message;
-    const TNewAccount::TProblem problem = TNewAccount::Create(
-        {folder->text(), name->text(), id->text(), business->text(), email->text(), password->text(), confirm->text()},
-        &message, &created);
-    if (problem == TNewAccount::TProblem::None) {
-      dialog.accept();
-      return;
+    if (!login.Open(accountFile, &message)) {
+      TMessageDlg::Error(message, parent);
+      return false;
     }
-    if (problem == TNewAccount::TProblem::RegistrationId) TMessageDlg::Warning(message, &dialog);
-    else TMessageDlg::Error(message, &dialog);
-  });
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return created;
-}
+    return TfrmAccountPassword::Ask(login, parent);
+  }
 
-bool TAdminServices::AskAccountPassword(QWidget *parent, const QString &accountFile) {
-  TAccountLogin login;
-  QString message;
-  if (!login.Open(accountFile, &message)) {
-    TMessageDlg::Error(message, parent);
-    return false;
-  }
-  for (;;) {
-    bool ok = false;
-    const QString typed = QInputDialog::getText(parent, QFileInfo(accountFile).fileName(),
-                                                QCoreApplication::translate("TAdminServices", "Password"),
-                                                QLineEdit::Password, QString(), &ok);
-    if (!ok) return false;
-    switch (login.Check(typed, &message)) {
-    case TAccountLogin::TResult::Accepted: return true;
-    case TAccountLogin::TResult::Wrong: TMessageDlg::Error(message, parent); break;
-    case TAccountLogin::TResult::TooManyAttempts: TMessageDlg::Error(message, parent); return false;
+  bool HasSettingsUpload() const override { return true; }
+  bool UploadSettings(QWidget *parent, TCatalogueSession &session,
+                      const QList<kelvo::admin::TUploadGroup> &groups) override {
+    int bits = 0;
+    for (kelvo::admin::TUploadGroup g : groups) {
+      switch (g) {
+      case kelvo::admin::TUploadGroup::CompanyInformation: bits |= sgCompanyInformation; break;
+      case kelvo::admin::TUploadGroup::ShoppingCart: bits |= sgShoppingCart; break;
+      case kelvo::admin::TUploadGroup::Tax: bits |= sgTax; break;
+      case kelvo::admin::TUploadGroup::Freight: bits |= sgFreight; break;
+      case kelvo::admin::TUploadGroup::Promotions: bits |= sgPromotions; break;
+      case kelvo::admin::TUploadGroup::Workflow: bits |= sgWorkflow; break;
+      }
     }
+    return UploadServerSettings(parent, *session.Store(), session.Tables(), bits);
   }
-}
+};
+
+} // namespace
 
 TAdminServices &DefaultAdminServices() {
-  static TAdminServices services;
+  static TBuildServices services;
   return services;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the Administration window asks of other parts of TallyBrisk: the additional-page and workflow dialogs,
 // the HTML editor hand-off, the customer-management account dialogs and the settings upload. The window
-// reaches them only through this interface, so each can be built, replaced in tests, or missing from a build
-// (a missing one answers "not available" and its command stays disabled).
+// reaches them only through this interface, so each can be replaced in tests; this base answers "not
+// available" (the command stays disabled) and DefaultAdminServices() gives the parts of this build.
 #include "TAdminPages.h"
 
 #include <QList>
@@ -27,16 +27,16 @@ public:
   virtual bool HasWorkflowDialog() const { return false; }
   virtual bool EditWorkflow(QWidget *, TCatalogueSession &) { return false; }
   // Hands an HTML text to the external HTML editor; the edited text, or nothing when it was not changed.
-  virtual std::optional<QString> EditHtmlText(QWidget *parent, const QString &caption, const QString &text);
+  virtual std::optional<QString> EditHtmlText(QWidget *, const QString &, const QString &) { return std::nullopt; }
   // The choice of the external HTML editor ("Select HTML Editor").
   virtual bool HasEditorChoice() const { return false; }
   virtual void SelectHtmlEditor(QWidget *) {}
 
   // ---- customer-management account -------------------------------------------------------------------------
   // The new-account dialog with the merchant ID filled in; the path of the new ".ord" file, or nothing.
-  virtual std::optional<QString> NewAccount(QWidget *parent, const QString &merchantId);
+  virtual std::optional<QString> NewAccount(QWidget *, const QString &, quint16) { return std::nullopt; }
   // Asks the password of an account file that was read; true when it was given correctly.
-  virtual bool AskAccountPassword(QWidget *parent, const QString &accountFile);
+  virtual bool AskAccountPassword(QWidget *, const QString &) { return false; }
 
   // ---- hosting server -----------------------------------------------------------------------------------
   // Sends request groups of the store to the hosting server; true when the server took them. Shows its own

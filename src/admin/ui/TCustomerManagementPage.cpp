@@ -68,7 +68,8 @@ void TCustomerManagementPage::NewAccountClick() {
                        this);
     return;
   }
-  const std::optional<QString> file = Context().services.NewAccount(this, merchantId);
+  const std::optional<QString> file =
+      Context().services.NewAccount(this, merchantId, quint16(Context().settings.Edited().Language() & 0xFFFF));
   if (!file) return;
   edtSelectedFileName->setText(QDir::toNativeSeparators(*file));
   TMessageDlg::Information(tr("A 'Customer Management' file has successfully been created."), this);

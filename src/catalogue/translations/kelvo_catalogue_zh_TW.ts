@@ -36,41 +36,6 @@ is enought hard drive space and try again.</source>
     </message>
 </context>
 <context>
-    <name>TNewAccount</name>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="36"/>
-        <source>Please enter a valid password. Valid passwords<byte value="xd"/>
-must be at least %1 characters long and only contain letters and numbers</source>
-        <translation>請輸入有效的密碼。有效的密碼<byte value="xd"/>
-至少須有 %1 個字元，且只能包含英文字母與數字</translation>
-    </message>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="41"/>
-        <source>The password was not confirmed correctly</source>
-        <translation>密碼確認不正確</translation>
-    </message>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="60"/>
-        <source>Please enter a file name first</source>
-        <translation>請先輸入檔案名稱</translation>
-    </message>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="62"/>
-        <source>Please enter a Registration ID</source>
-        <translation>請輸入註冊編號</translation>
-    </message>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="70"/>
-        <source>The data file &apos;%1&apos; could not be located.</source>
-        <translation>找不到資料檔「%1」。</translation>
-    </message>
-    <message>
-        <location filename="../core/TNewAccount.cpp" line="82"/>
-        <source>The data file &apos;%1&apos; could not be read: %2</source>
-        <translation>無法讀取資料檔「%1」：%2</translation>
-    </message>
-</context>
-<context>
     <name>TdmTables</name>
     <message>
         <location filename="../core/TdmTables.cpp" line="272"/>

@@ -60,11 +60,67 @@ Please ensure it is the correct version.</source>
     </message>
 </context>
 <context>
+    <name>TNewAccount</name>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="33"/>
+        <source>Please enter a valid password. Valid passwords<byte value="xd"/>
+must be at least %1 characters long and only contain letters and numbers</source>
+        <translation>請輸入有效的密碼。有效的密碼<byte value="xd"/>
+至少須有 %1 個字元，且只能包含英文字母與數字</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="38"/>
+        <source>The password was not confirmed correctly</source>
+        <translation>密碼確認不正確</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="72"/>
+        <source>Please enter a file name first</source>
+        <translation>請先輸入檔案名稱</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="74"/>
+        <source>Please enter a Registration ID</source>
+        <translation>請輸入註冊編號</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="83"/>
+        <source>The folder &apos;%1&apos; already holds a customer management account. Please choose another folder.</source>
+        <translation>資料夾「%1」中已有客戶管理帳戶。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="88"/>
+        <source>The account file &apos;%1&apos; already exists. Please choose another file name.</source>
+        <translation>帳戶檔案「%1」已存在。請選擇其他檔案名稱。</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="93"/>
+        <source>The data file &apos;%1&apos; could not be located.</source>
+        <translation>找不到資料檔「%1」。</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="103"/>
+        <source>Error creating directory &apos;%1&apos;</source>
+        <translation>建立目錄「%1」時發生錯誤</translation>
+    </message>
+    <message>
+        <location filename="../account/TNewAccount.cpp" line="112"/>
+        <source>The data file &apos;%1&apos; could not be read: %2</source>
+        <translation>無法讀取資料檔「%1」：%2</translation>
+    </message>
+</context>
+<context>
     <name>ZipArchive</name>
     <message>
         <location filename="../ZipArchive.cpp" line="34"/>
         <source>Unexpected entry &apos;%1&apos; in the archive</source>
         <translation>壓縮檔中有不應出現的項目「%1」</translation>
+    </message>
+    <message>
+        <location filename="../ZipArchive.cpp" line="60"/>
+        <location filename="../ZipArchive.cpp" line="83"/>
+        <source>The archive &apos;%1&apos; cannot be created</source>
+        <translation>無法建立壓縮檔「%1」</translation>
     </message>
 </context>
 <context>
@@ -156,6 +212,30 @@ Please ensure it is the correct version.</source>
         <location filename="../table/TableValues.cpp" line="99"/>
         <source>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>%1 不是欄位「%2」的有效值。允許的範圍是 %3 到 %4</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::net::TFormPostClient</name>
+    <message>
+        <location filename="../net/TFormPostClient.cpp" line="87"/>
+        <location filename="../net/TFormPostClient.cpp" line="183"/>
+        <source>The transfer was cancelled.</source>
+        <translation>已取消傳輸。</translation>
+    </message>
+    <message>
+        <location filename="../net/TFormPostClient.cpp" line="92"/>
+        <source>The Internet functions could not be started.</source>
+        <translation>無法啟動網際網路功能。</translation>
+    </message>
+    <message>
+        <location filename="../net/TFormPostClient.cpp" line="95"/>
+        <source>The address &apos;%1&apos; is not an http or https address.</source>
+        <translation>位址「%1」不是 http 或 https 位址。</translation>
+    </message>
+    <message>
+        <location filename="../net/TFormPostClient.cpp" line="103"/>
+        <source>The trusted certificate file &apos;%1&apos; could not be read.</source>
+        <translation>無法讀取信任的憑證檔「%1」。</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,11 @@
 
 #ifdef HAVE_KELVO_SITEGEN
 #include "HeadlessGenerate.h"
+#include "HeadlessSiteFiles.h"
+#endif
+#ifdef HAVE_KELVO_PUBLISH
+#include "HeadlessUpload.h"
+#include "HeadlessUploadSettings.h"
 #endif
 #ifdef HAVE_KELVO_ADMIN
 #include "TSettingsCommand.h"
@@ -69,6 +74,20 @@ QList<THeadlessCommand> HeadlessCommands() {
 #ifdef HAVE_KELVO_SITEGEN
   // Site generation (library kelvo_sitegen).
   commands << THeadlessCommand{"--generate", HeadlessGenerateUsage(), HeadlessGenerateHelp(), RunHeadlessGenerate};
+  commands << THeadlessCommand{"--site-files", HeadlessSiteFilesUsage(), HeadlessSiteFilesHelp(), RunHeadlessSiteFiles};
+#endif
+#ifdef HAVE_KELVO_PUBLISH
+  // Publishing (library kelvo_publish); secrets come from standard input.
+  commands << THeadlessCommand{"--upload", HeadlessUploadUsage(), HeadlessUploadHelp(),
+                               [](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                 QTextStream in(stdin);
+                                 return RunHeadlessUpload(args, in, out, err);
+                               }};
+  commands << THeadlessCommand{"--upload-settings", HeadlessUploadSettingsUsage(), HeadlessUploadSettingsHelp(),
+                               [](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                 QTextStream in(stdin);
+                                 return RunHeadlessUploadSettings(args, in, out, err);
+                               }};
 #endif
 #ifdef HAVE_KELVO_ADMIN
   // Store settings (library kelvo_admin); secrets are read from standard input.

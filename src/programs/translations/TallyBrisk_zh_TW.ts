@@ -42,13 +42,6 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../TallyBrisk/TPlatformCheck.cpp" line="18"/>
-        <source>This application requires Internet Explorer %1 or above to be installed on your system.<byte value="xd"/>
-Please install IE %2 from your CD or visit Microsoft&apos;s web site for the latest version.</source>
-        <translation>本程式需要系統中安裝 Internet Explorer %1 或以上版本。<byte value="xd"/>
-請從光碟安裝 IE %2，或造訪 Microsoft 網站取得最新版本。</translation>
-    </message>
-    <message>
         <location filename="../TallyBrisk/main.cpp" line="54"/>
         <source>The catalogue window is not part of this build.</source>
         <translation>此版本不含型錄視窗。</translation>

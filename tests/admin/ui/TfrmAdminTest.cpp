@@ -100,7 +100,7 @@ public:
     edited << text;
     return htmlAnswer;
   }
-  std::optional<QString> NewAccount(QWidget *, const QString &merchantId) override {
+  std::optional<QString> NewAccount(QWidget *, const QString &merchantId, quint16) override {
     accountMerchantIds << merchantId;
     return newAccount;
   }

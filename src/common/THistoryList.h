@@ -1,6 +1,6 @@
 #pragma once
-// The reopen list: up to nine catalogue files, newest first, kept in the settings store as "File"+index (path)
-// and "Name"+index (caption) under a registry key.
+// The reopen list of TallyBrisk and TallyCustMngmt: up to nine catalogue or account files, newest first, kept
+// in the settings store as "File"+index (path) and "Name"+index (caption) under a registry key.
 #include <QString>
 #include <QStringList>
 

@@ -3,25 +3,25 @@
 #include "TNewAccount.h"
 #include "TestEnvironment.h"
 
+#include "ZipArchive.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
 // Builds a password-protected template archive holding one table file, as the order manager ships it.
 QString makeAccountTemplate() {
   const QString folder = kelvo::test::MakeTempFolder("cmapp") + "/";
-  const QByteArray path = QFile::encodeName(folder + "newaccount.dat");
-  int error = 0;
-  zip_t *za = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  static const char content[] = "order table";
-  zip_source_t *src = zip_source_buffer(za, content, sizeof content - 1, 0);
-  const zip_int64_t index = zip_file_add(za, "orders.db", src, ZIP_FL_OVERWRITE);
-  const QByteArray pw = TNewAccount::AccountArchivePassword().toUtf8();
-  zip_file_set_encryption(za, zip_uint64_t(index), ZIP_EM_AES_256, pw.constData());
-  zip_close(za);
+  QFile table(folder + "orders.db");
+  EXPECT_TRUE(table.open(QIODevice::WriteOnly));
+  table.write("order table");
+  table.close();
+  EXPECT_EQ(kelvo::CreateZipArchive(folder + "newaccount.dat", folder, {"orders.db"}, TNewAccount::AccountArchivePassword()),
+            QString());
+  QFile::remove(folder + "orders.db");
   WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings", "AppDir",
                      TRegistryValueType::Text, folder);
   return folder;
@@ -107,6 +107,55 @@ TEST(TNewAccount, CreatedAccountOpensWithItsPasswordOnly) {
   // Once the limit is reached even the right password is refused for the rest of the run.
   EXPECT_EQ(login.Check("secret7", &message), TAccountLogin::TResult::TooManyAttempts);
   TAccountLogin::ResetFailedAttemptsForTests();
+}
+
+TEST(TNewAccount, NeverCreatesOverAnExistingAccount) {
+  makeAccountTemplate();
+  TNewAccount::TFields first = validFields();
+  QString message, file;
+  ASSERT_EQ(TNewAccount::Create(first, &message, &file), TNewAccount::TProblem::None) << message.toStdString();
+  const QByteArray accountBefore = [&] {
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  QFile table(first.folder + "/cmDB/orders.db");
+  ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Append));
+  table.write(" with the merchant's orders");
+  table.close();
+
+  // Same folder, another file name: the folder's tables are the other account's.
+  TNewAccount::TFields sameFolder = first;
+  sameFolder.fileName = "Second";
+  sameFolder.password = sameFolder.confirmation = "other99";
+  EXPECT_EQ(TNewAccount::Create(sameFolder, &message), TNewAccount::TProblem::Exists);
+  EXPECT_TRUE(message.contains("already holds a customer management account")) << message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(first.folder + "/Second.ord"));
+
+  // An account file of that name exists (its tables were moved away): refused too.
+  TNewAccount::TFields sameFile = first;
+  QDir(first.folder).rename("cmDB", "moved");
+  EXPECT_EQ(TNewAccount::Create(sameFile, &message), TNewAccount::TProblem::Exists);
+  EXPECT_TRUE(message.contains("already exists")) << message.toStdString();
+
+  QFile after(file);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), accountBefore) << "the account file is untouched";
+  QFile kept(first.folder + "/moved/orders.db");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "order table with the merchant's orders");
+}
+
+TEST(TNewAccount, LanguageIsStoredWithTheAccount) {
+  makeAccountTemplate();
+  TNewAccount::TFields f = validFields();
+  f.language = 3081;
+  QString message, file;
+  ASSERT_EQ(TNewAccount::Create(f, &message, &file), TNewAccount::TProblem::None) << message.toStdString();
+  TAccountLogin login;
+  ASSERT_TRUE(login.Open(file, &message));
+  EXPECT_EQ(login.Account().language(), 3081);
+  EXPECT_EQ(login.Account().EmailAddress(), "shop@example.com");
 }
 
 TEST(TAccountLogin, UnreadableAccountFile) {

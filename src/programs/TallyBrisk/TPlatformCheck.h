@@ -1,6 +1,0 @@
-#pragma once
-#include <QString>
-
-// The HTML preview and editor engine the suite uses must be loadable; `message` receives the start-up
-// message when it is not.
-bool CheckHtmlEngine(QString *message);
