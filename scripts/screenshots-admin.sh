@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of every page of the Administration window on the demo catalogue, in English and in Chinese
-# Traditional. The PNG files go to docs/screenshots/admin/.
+# Traditional, drawn offscreen. The PNG files go to docs/screenshots/admin/.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -18,8 +18,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 out="$top/docs/screenshots/admin"
 mkdir -p "$out"
 shoot() { # LCID SUFFIX
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$build/tools/kelvo_admin_screenshots" "$work/demo/Demo.tally" "$out" "$1" "$2"
+  QT_QPA_PLATFORM=offscreen "$build/tools/kelvo_admin_screenshots" "$work/demo/Demo.tally" "$out" "$1" "$2"
 }
 shoot 3081 en
 shoot 1028 zh_TW
