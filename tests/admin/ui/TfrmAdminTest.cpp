@@ -7,6 +7,9 @@
 #include "TButtonPictures.h"
 #include "TCatalogueSession.h"
 #include "TCatalogueUi.h"
+#include "TCategoryPropertiesPage.h"
+#include "TDetailedLayoutPage.h"
+#include "TThemePropertiesPage.h"
 #include "TCheckoutProcessPage.h"
 #include "TColorBox.h"
 #include "TCustomerManagementPage.h"
@@ -55,6 +58,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -976,6 +980,82 @@ private slots:
     QCOMPARE(cm->edtSelectedFileName->text(), QDir::toNativeSeparators(file));
     closeWith(w->btnOK);
     QCOMPARE(store().OrderFile(), QDir::toNativeSeparators(file));
+  }
+
+
+  void layoutPagesFollowTheThemeAndTheirControls() {
+    open();
+    auto *props = page<TThemePropertiesPage>(*w, pgThemeProperties);
+    auto *category = page<TCategoryPropertiesPage>(*w, pgCategoryProperties);
+    auto *detailed = page<TDetailedLayoutPage>(*w, pgDetailedLayout);
+    const TTheme &ocean = *w->Settings().Edited().Theme();
+    // "Default" in the link colours is the theme's own colour.
+    QCOMPARE(props->cbLinks->itemText(0), QString("Default"));
+    QCOMPARE(TColor(props->cbLinks->itemData(0).toLongLong()), ocean.LinkColor());
+    QCOMPARE(props->seSize[0]->value(), ocean.Frame1()->Height());
+    QCOMPARE(props->seSize[1]->maximum(), 9999);
+    // The tree frame's colour paints the sample tree.
+    props->cbColor[1]->SetColor(clYellow);
+    emit props->cbColor[1]->ColorChosen(clYellow);
+    QCOMPARE(category->pnlPreview->panelColor, clYellow);
+    // The title cannot take quotes or slashes; the sample shows what was typed.
+    category->edtTitle->clear();
+    QTest::keyClicks(category->edtTitle, "Tea's \"best\"/teas");
+    QCOMPARE(category->edtTitle->text(), QString("Teas bestteas"));
+    QCOMPARE(category->pnlPreview->title, QString("Teas bestteas"));
+    QCOMPARE(TTreePreview::PointSize(1), 8);
+    QCOMPARE(TTreePreview::PointSize(3), 11);
+    QVERIFY(category->cbTreeIcons->findText("Blue") >= 0);
+    // Without detail pages the rest of the page is disabled.
+    detailed->chkShowPages->setChecked(false);
+    QVERIFY(!detailed->pnlDetails->isEnabled());
+    QCOMPARE(detailed->cbLayout->count(), 3);
+    detailed->cbLayout->setCurrentIndex(2);
+    // Reload All Themes asks first and then shows the store's theme again.
+    auto *themes = page<TSelectThemePage>(*w, pgSelectTheme);
+    TModalScript no;
+    no.Reply(QMessageBox::No);
+    themes->btnReload->click();
+    QVERIFY(WaitForScript(no));
+    QCOMPARE(no.Messages(), QStringList{"All changes made to the current theme will be lost.  Continue?"});
+    TModalScript yes;
+    yes.Reply(QMessageBox::Yes);
+    themes->btnReload->click();
+    QVERIFY(WaitForScript(yes));
+    QCOMPARE(themes->lstThemes->count(), 2);
+    QCOMPARE(themes->lstThemes->currentItem()->text(), QString("Tallyshop Theme Ocean"));
+    closeWith(w->btnOK);
+    QCOMPARE(store().Theme()->TreeLayout()->Title(), QString("Teas bestteas"));
+    QCOMPARE(store().Theme()->Frame2()->Color(), clYellow);
+    QVERIFY(!store().Theme()->ProductDetailedLayout()->ShowDetailedPages());
+    QCOMPARE(store().Theme()->ProductDetailedLayout()->Layout(), 2);
+  }
+
+  void additionalPagesMoveAndOpenTheDialogOnDoubleClick() {
+    kelvo::Table &pages = *tables->tblAdditionalPages;
+    const int before = rows(&pages);
+    QVERIFY(before >= 1);
+    open();
+    w->ShowPage(pgAdditionalPages);
+    auto *p = page<TAdditionalPagesPage>(*w, pgAdditionalPages);
+    services.pageName = "Last";
+    services.pageUrl = "last.htm";
+    p->btnAdd->click();
+    QCOMPARE(p->model->rowCount(), before + 1);
+    const int row = p->grdPages->currentIndex().row();
+    QCOMPARE(p->model->data(p->model->index(row, 0)).toString(), QString("Last"));
+    // Up moves the row one place and keeps it selected.
+    p->btnUp->click();
+    QCOMPARE(p->model->data(p->model->index(p->grdPages->currentIndex().row(), 0)).toString(), QString("Last"));
+    QCOMPARE(p->grdPages->currentIndex().row(), row - 1);
+    QVERIFY(w->btnApply->isEnabled());
+    // Edit goes through the dialog on the current row.
+    services.pageName = "Renamed";
+    const QPoint at = p->grdPages->visualRect(p->model->index(row - 1, 0)).center();
+    QTest::mouseClick(p->grdPages->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(p->grdPages->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(p->model->rowCount(), before + 1);
+    QCOMPARE(int(pages.Query(kelvo::TableFilter::Equals("PageName", "Renamed")).size()), 1);
   }
 
   void workflowRowsThroughTheDialog() {
