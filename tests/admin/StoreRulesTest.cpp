@@ -6,6 +6,10 @@
 #include "TPromotion.h"
 #include "TShoppingCart.h"
 #include "TStoreRules.h"
+#include "ResizeImageToFile.h"
+#include "TImageScaler.h"
+#include "TPictureFile.h"
+#include <QImage>
 #include "TLayoutLists.h"
 #include "ProgramFolder.h"
 #include "TestEnvironment.h"
@@ -35,14 +39,30 @@ TEST(StoreRules, LargeImageChoicesFollowTheStoredSize) {
 
 TEST(StoreRules, KeepOriginalSizeNeverScales) {
   TTallyshop_2 store;
-  store.LargeImage()->SetWidth(9999);
-  store.LargeImage()->SetHeight(9999);
+  TProductImage &large = *store.LargeImage();
+  const QSize keep = LargeImageChoiceSize(liOriginalSize);
+  large.SetWidth(keep.width());
+  large.SetHeight(keep.height());
+  // Whatever keep-aspect says, the picture keeps its own size (small or large), never stretched to 9999.
   for (bool keepAspect : {true, false}) {
-    store.LargeImage()->SetKeepAspectRato(keepAspect);
-    EXPECT_TRUE(store.LargeImage()->KeepsOriginalSize());
+    large.SetKeepAspectRato(keepAspect);
+    EXPECT_TRUE(large.KeepsOriginalSize());
+    for (const QSize source : {QSize(300, 200), QSize(12000, 400), QSize(1, 1)})
+      EXPECT_EQ(TImageScaler::TargetSize(source, large.Width(), large.Height(), large.KeepAspectRato()), source)
+          << source.width() << "x" << source.height() << " keep-aspect " << keepAspect;
+    // A picture written with the setting has the source's size.
+    QImage image(37, 23, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    TSourcePicture picture;
+    picture.image = image;
+    picture.fullSize = image.size();
+    EXPECT_EQ(ScaledPicture(picture, large).size(), QSize(37, 23));
   }
-  store.LargeImage()->SetHeight(600);
-  EXPECT_FALSE(store.LargeImage()->KeepsOriginalSize());
+  // Other sizes scale as before.
+  large.SetHeight(600);
+  EXPECT_FALSE(large.KeepsOriginalSize());
+  EXPECT_EQ(TImageScaler::TargetSize(QSize(1000, 500), 300, 300, true), QSize(300, 150));
+  EXPECT_EQ(TImageScaler::TargetSize(QSize(1000, 500), 300, 300, false), QSize(300, 300));
 }
 
 TEST(StoreRules, MetaKeywordsAreJoinedByCarriageReturnsAndCut) {

@@ -8,18 +8,36 @@
 #include "TUploadServerWindows.h"
 #include "TfrmAccountPassword.h"
 #include "TfrmNewAccount.h"
-#include "TfrmTextEdit.h"
+#include "THtmlEditorLink.h"
+#include "TdmTables.h"
+#include "TfrmLinkEdit.h"
+#include "TfrmWorkFlow.h"
 
 namespace {
 
 // The parts of TallyBrisk this build links.
 class TBuildServices : public TAdminServices {
 public:
-  std::optional<QString> EditHtmlText(QWidget *parent, const QString &caption, const QString &text) override {
-    TfrmTextEdit editor(caption, text, parent);
-    if (editor.exec() != QDialog::Accepted || editor.Text() == text) return std::nullopt;
-    return editor.Text();
+  bool HasLinkDialog() const override { return true; }
+  bool EditAdditionalPage(QWidget *parent, TCatalogueSession &session) override {
+    TfrmLinkEdit dialog(*session.Tables().tblAdditionalPages, session.CatalogueFolder(), parent);
+    return dialog.exec() == QDialog::Accepted;
   }
+
+  bool HasWorkflowDialog() const override { return true; }
+  bool EditWorkflow(QWidget *parent, TCatalogueSession &session) override {
+    TfrmWorkFlow dialog(*session.Tables().tblWorkflow, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  std::optional<QString> EditHtmlText(QWidget *parent, const QString &catalogueFolder, const QString &text) override {
+    QString edited = text;
+    if (!THtmlEditorLink::EditText(edited, catalogueFolder, parent)) return std::nullopt;
+    return edited;
+  }
+
+  bool HasEditorChoice() const override { return true; }
+  void SelectHtmlEditor(QWidget *parent) override { THtmlEditorLink::SelectEditor(parent); }
 
   std::optional<QString> NewAccount(QWidget *parent, const QString &merchantId, quint16 language) override {
     TfrmNewAccount dialog(merchantId, language, parent);

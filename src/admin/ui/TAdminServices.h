@@ -26,8 +26,11 @@ public:
   // The same for the current row of the workflow table.
   virtual bool HasWorkflowDialog() const { return false; }
   virtual bool EditWorkflow(QWidget *, TCatalogueSession &) { return false; }
-  // Hands an HTML text to the external HTML editor; the edited text, or nothing when it was not changed.
-  virtual std::optional<QString> EditHtmlText(QWidget *, const QString &, const QString &) { return std::nullopt; }
+  // Hands an HTML text to the external HTML editor (local pictures go into the catalogue folder's "images/");
+  // the text that came back, or nothing when the merchant did not confirm.
+  virtual std::optional<QString> EditHtmlText(QWidget *, const QString & /*catalogueFolder*/, const QString &) {
+    return std::nullopt;
+  }
   // The choice of the external HTML editor ("Select HTML Editor").
   virtual bool HasEditorChoice() const { return false; }
   virtual void SelectHtmlEditor(QWidget *) {}

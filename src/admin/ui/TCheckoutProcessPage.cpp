@@ -1,6 +1,7 @@
 #include "TCheckoutProcessPage.h"
 
 #include "TAdminServices.h"
+#include "TCatalogueSession.h"
 #include "TColorBox.h"
 #include "TTallyshop_2.h"
 
@@ -149,7 +150,8 @@ void TCheckoutProcessPage::StoreTo(TTallyshop_2 &s) const {
 }
 
 void TCheckoutProcessPage::EditInstructionsClick() {
-  const auto text = Context().services.EditHtmlText(this, lblInstructions->text(), m_instructions.join("\r\n"));
+  const auto text =
+      Context().services.EditHtmlText(this, Context().session.CatalogueFolder(), m_instructions.join("\r\n"));
   if (!text) return;
   m_instructions = QString(*text).replace("\r\n", "\n").split('\n');
   ShowTexts();
@@ -157,7 +159,8 @@ void TCheckoutProcessPage::EditInstructionsClick() {
 }
 
 void TCheckoutProcessPage::EditDescriptionClick() {
-  const auto text = Context().services.EditHtmlText(this, lblDescription->text(), m_description.join("\r\n"));
+  const auto text =
+      Context().services.EditHtmlText(this, Context().session.CatalogueFolder(), m_description.join("\r\n"));
   if (!text) return;
   m_description = QString(*text).replace("\r\n", "\n").split('\n');
   ShowTexts();

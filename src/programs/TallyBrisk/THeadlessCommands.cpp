@@ -18,6 +18,9 @@
 #include "HeadlessUpload.h"
 #include "HeadlessUploadSettings.h"
 #endif
+#ifdef HAVE_KELVO_EDITORS
+#include "HeadlessAddImage.h"
+#endif
 #ifdef HAVE_KELVO_ADMIN
 #include "TSettingsCommand.h"
 #endif
@@ -88,6 +91,10 @@ QList<THeadlessCommand> HeadlessCommands() {
                                  QTextStream in(stdin);
                                  return RunHeadlessUploadSettings(args, in, out, err);
                                }};
+#endif
+#ifdef HAVE_KELVO_EDITORS
+  // Product pictures (library kelvo_editors).
+  commands << THeadlessCommand{"--add-image", HeadlessAddImageUsage(), HeadlessAddImageHelp(), RunHeadlessAddImage};
 #endif
 #ifdef HAVE_KELVO_ADMIN
   // Store settings (library kelvo_admin); secrets are read from standard input.

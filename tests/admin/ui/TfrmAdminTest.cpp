@@ -37,6 +37,8 @@
 #include "TestEnvironment.h"
 #include "TfrmAdmin.h"
 #include "TfrmFreight.h"
+#include "TfrmLinkEdit.h"
+#include "TfrmWorkFlow.h"
 #include "TfrmTestButton.h"
 
 #include <QApplication>
@@ -1056,6 +1058,53 @@ private slots:
     QTest::mouseDClick(p->grdPages->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(p->model->rowCount(), before + 1);
     QCOMPARE(int(pages.Query(kelvo::TableFilter::Equals("PageName", "Renamed")).size()), 1);
+  }
+
+
+  // The window with this build's own dialogs: the additional-page and workflow dialogs of the editors.
+  void theBuildsOwnDialogs() {
+    w = std::make_unique<TfrmAdmin>(*session, DefaultAdminServices());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ShowPage(pgAdditionalPages);
+    auto *pages = page<TAdditionalPagesPage>(*w, pgAdditionalPages);
+    QVERIFY(pages->btnAdd->isEnabled());
+    const int before = pages->model->rowCount();
+    TModalScript link;
+    link.Then("link", [](QWidget *d) {
+      auto *dialog = qobject_cast<TfrmLinkEdit *>(d);
+      QVERIFY(dialog);
+      QTest::keyClicks(dialog->edtPageName, "Brewing");
+      QTest::keyClicks(dialog->edtURL, "brewing.htm");
+      dialog->btnOK->click();
+    }, "TfrmLinkEdit");
+    pages->btnAdd->click();
+    QVERIFY(WaitForScript(link));
+    QVERIFY2(link.Unexpected().isEmpty(), qPrintable(link.Unexpected().join("; ")));
+    QCOMPARE(pages->model->rowCount(), before + 1);
+    QCOMPARE(int(tables->tblAdditionalPages->Query(kelvo::TableFilter::Equals("URL", "brewing.htm")).size()), 1);
+
+    w->ShowPage(pgWorkflow);
+    auto *wf = page<TWorkflowPage>(*w, pgWorkflow);
+    const int rowsBefore = wf->model->rowCount();
+    TModalScript flow;
+    flow.Then("workflow", [](QWidget *d) {
+      auto *dialog = qobject_cast<TfrmWorkFlow *>(d);
+      QVERIFY(dialog);
+      dialog->cbAction->setCurrentIndex(0);
+      QTest::keyClicks(dialog->edtSubject1, "Thanks");
+      dialog->memMessage1->setPlainText("We are packing your tea.");
+      dialog->btnOK->click();
+    }, "TfrmWorkFlow");
+    wf->btnAdd->click();
+    QVERIFY(WaitForScript(flow));
+    QVERIFY2(flow.Unexpected().isEmpty(), qPrintable(flow.Unexpected().join("; ")));
+    QCOMPARE(wf->model->rowCount(), rowsBefore + 1);
+    QCOMPARE(int(tables->tblWorkflow->Query(kelvo::TableFilter::Equals("EmailSubject", "Thanks")).size()), 1);
+    QVERIFY(w->MarkerShown(pgWorkflow));
+    // The HTML editor choice is offered.
+    QVERIFY(page<TPropertiesPage>(*w, pgProperties)->btnSelectHTMLEditor->isEnabled());
   }
 
   void workflowRowsThroughTheDialog() {

@@ -233,83 +233,83 @@
 <context>
     <name>TCheckoutProcessPage</name>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="93"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="94"/>
         <source>Page Settings</source>
         <translation>頁面設定</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="94"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="95"/>
         <source>Orders &amp;&amp; Tax</source>
         <translation>訂單與稅金</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="95"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="96"/>
         <source>Title for Additonal Instructions Field</source>
         <translation>附加說明欄位的標題</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="96"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="97"/>
         <source>Merchant Description (to display on checkout)</source>
         <translation>商家說明（顯示在結帳頁面）</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="97"/>
         <location filename="../TCheckoutProcessPage.cpp" line="98"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="99"/>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="99"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="100"/>
         <source>Background Colour</source>
         <translation>背景顏色</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="100"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="101"/>
         <source>Types of orders to accept </source>
         <translation>接受的訂單類型</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="101"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="102"/>
         <source>Local Orders</source>
         <translation>本地訂單</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="102"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="103"/>
         <source>Domestic Orders</source>
         <translation>國內訂單</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="103"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="104"/>
         <source>International Orders</source>
         <translation>國際訂單</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="104"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="105"/>
         <source>Columns to display on checkout </source>
         <translation>結帳頁面顯示的欄位</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="105"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="106"/>
         <source>Price including Tax</source>
         <translation>含稅價格</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="106"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="107"/>
         <source>Tax Amount</source>
         <translation>稅金金額</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="107"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="108"/>
         <source>Tax Percent</source>
         <translation>稅率</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="108"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="109"/>
         <source>Price excluding Tax</source>
         <translation>未稅價格</translation>
     </message>
     <message>
-        <location filename="../TCheckoutProcessPage.cpp" line="109"/>
+        <location filename="../TCheckoutProcessPage.cpp" line="110"/>
         <source>These changes take effect in the shopping cart, through to the end of the order pages.</source>
         <translation>這些變更從購物車開始生效，一直到訂單頁面結束。</translation>
     </message>
