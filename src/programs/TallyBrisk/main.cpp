@@ -14,6 +14,9 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_ADMIN_UI
+#include "TfrmAdmin.h"
+#endif
 
 namespace {
 bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
@@ -47,6 +50,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_ADMIN_UI
+  // The catalogue window's "Administration" command opens the Administration window.
+  RegisterAdministrationWindow();
+#endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;
   window.show();

@@ -37,6 +37,8 @@
 #include "TestEnvironment.h"
 #include "TfrmAdmin.h"
 #include "TfrmFreight.h"
+#include "TCatalogueWindows.h"
+#include "TfrmMain.h"
 #include "TfrmLinkEdit.h"
 #include "TfrmWorkFlow.h"
 #include "TfrmTestButton.h"
@@ -1105,6 +1107,36 @@ private slots:
     QVERIFY(w->MarkerShown(pgWorkflow));
     // The HTML editor choice is offered.
     QVERIFY(page<TPropertiesPage>(*w, pgProperties)->btnSelectHTMLEditor->isEnabled());
+  }
+
+
+  // The catalogue window's "Administration" command opens this window on its catalogue; OK marks the catalogue
+  // modified.
+  void theCatalogueWindowOpensIt() {
+    const QString file = session->CatalogueFile();
+    session->ReleaseCatalogue(false);
+    RegisterAdministrationWindow();
+    TfrmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(main.OpenCatalogueFromFile(file));
+    QVERIFY(main.actAdministration->isEnabled());
+    main.Session().SetModified(false);
+    TModalScript script;
+    script.Then("administration", [](QWidget *d) {
+      auto *admin = qobject_cast<TfrmAdmin *>(d);
+      QVERIFY(admin);
+      QCOMPARE(admin->windowTitle(), QString("Administration"));
+      admin->btnOK->click();
+    }, "TfrmAdmin");
+    main.actAdministration->trigger();
+    QVERIFY(WaitForScript(script));
+    QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
+    QVERIFY(main.Session().Modified());
+    TCatalogueWindows::Administration = nullptr;
+    main.Session().ReleaseCatalogue(false);
+    // The fixture's session opens the catalogue again for cleanup.
+    QVERIFY(session->OpenCatalogueFile(file));
   }
 
   void workflowRowsThroughTheDialog() {
