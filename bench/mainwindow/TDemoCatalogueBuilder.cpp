@@ -159,7 +159,7 @@ QImage DrawProduct(const DemoProduct &p, const QSize &size) {
 
 } // namespace
 
-void TDemoCatalogueBuilder::ShowMessage(TMessageKind, const QString &text) {
+void TDemoCatalogueBuilder::ShowMessage(kelvo::MessageKind, const QString &text) {
   std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 

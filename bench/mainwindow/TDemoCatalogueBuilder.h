@@ -15,5 +15,5 @@ public:
   bool BuildSynthetic(const QString &folder, int categories, int productsPerCategory);
 
   TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind kind, const QString &text) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
 };

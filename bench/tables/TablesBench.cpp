@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -140,6 +141,8 @@ int main(int argc, char **argv) {
   const int products = argc > 2 ? std::atoi(argv[2]) : 100;
   const qint64 total = qint64(categories) * products;
   QTemporaryDir tmp;
+  QTextStream errors(stderr);
+  kelvo::StreamReporter reporter(errors);
   std::printf("Catalogue of %d categories x %d products (%lld products), SQLite %s\n\n", categories, products,
               static_cast<long long>(total), sqlite3_libversion());
 
@@ -147,7 +150,7 @@ int main(int argc, char **argv) {
   {
     // Plain SQLite on empty copies of the same table file.
     TdmTables dm;
-    dm.ShowMessage = [](MessageKind, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+    dm.SetReporter(&reporter);
     if (!dm.CreateCatalogueTables(tmp.path() + "/plain")) return 1;
     dm.CloseTables();
     const QString file = tmp.path() + "/plain/wwwDB/products.db";
@@ -159,7 +162,7 @@ int main(int argc, char **argv) {
   }
 
   TdmTables dm;
-  dm.ShowMessage = [](MessageKind, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+  dm.SetReporter(&reporter);
   for (bool batched : {false, true}) {
     const QString folder = tmp.path() + (batched ? "/batched" : "/each");
     if (!dm.CreateCatalogueTables(folder)) return 1;

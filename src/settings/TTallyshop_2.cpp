@@ -1,5 +1,7 @@
 #include "TTallyshop_2.h"
 
+#include "TLanguages.h"
+
 #include "FileHelpers.h"
 #include "SystemLocale.h"
 #include "TObjectStream.h"
@@ -52,6 +54,8 @@ const TClassInfo &TTallyshop_2::StaticClassInfo() {
 bool TTallyshop_2::LoadSettings(const QString &path, QString *error) {
   return TObjectStream::LoadFromFile(path, *this, error);
 }
+
+int TTallyshop_2::LegacyCodePage() const { return kelvo::LanguageByLcid(Language()).codePage; }
 
 bool TTallyshop_2::SaveSettings(const QString &path, QString *error) const {
   return TObjectStream::SaveToFile(path, *this, error);

@@ -25,6 +25,8 @@ public:
   // Reads or writes the whole tree (the catalogue file). False on failure, `error` receiving the reason;
   // the caller shows the system's message. Writing is atomic (temporary file, then rename).
   bool LoadSettings(const QString &path, QString *error = nullptr);
+  // Texts of an older catalogue file that are not UTF-8 are in the code page of the catalogue's Language.
+  int LegacyCodePage() const override;
   bool SaveSettings(const QString &path, QString *error = nullptr) const;
 
   // The folder the web site is generated into; assigning adds a trailing separator when missing.

@@ -4,12 +4,13 @@
 #include "TdmSiteProducer.h"
 
 #include "FileHelpers.h"
+#include "TCatalogueSession.h"
+#include "TConsoleCatalogueUi.h"
 #include "TTallyshop_2.h"
 #include "TTranslationLoader.h"
 #include "TdmTables.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,20 +19,16 @@ namespace {
 // Prints the run's steps and messages.
 class TConsoleProgress : public TGenerationProgress {
 public:
-  TConsoleProgress(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {}
+  TConsoleProgress(QTextStream &out, QTextStream &err) : m_out(out), m_messages(err) {}
   void StepStarted(const QString &label) override { m_out << label << Qt::endl; }
-  void Message(kelvo::MessageKind, const QString &text) override {
-    m_err << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n') << Qt::endl;
-  }
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override { m_messages.ShowMessage(kind, text); }
 
 private:
   QTextStream &m_out;
-  QTextStream &m_err;
+  kelvo::StreamReporter m_messages;
 };
 
-QString Plain(const QString &text) {
-  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
+QString Plain(const QString &text) { return kelvo::StreamReporter::PlainText(text); }
 } // namespace
 
 QString HeadlessGenerateUsage() { return QStringLiteral("--generate CATALOGUE.tally [--clean]"); }
@@ -58,45 +55,16 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening catalogue file")) << ": " << path << Qt::endl;
     return 1;
   }
-  const QString catalogueFolder = AddPathSeparator(file.absolutePath());
-  TTallyshop_2 store;
-  QString error;
-  if (!store.LoadSettings(file.absoluteFilePath(), &error)) {
-    err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening this catalogue. \r\n\r\nPlease ensure it is the correct version."))
-        << Qt::endl;
-    return 1;
-  }
+  // The catalogue is opened and checked by the same session the catalogue window uses.
+  TdmTables tables;
+  TConsoleCatalogueUi ui(err);
+  TCatalogueSession session(tables, ui);
+  if (!session.OpenCatalogueFile(file.absoluteFilePath())) return 1;
+  TTallyshop_2 &store = *session.Store();
   // Page texts ("Back", "Next", "Price" ...) in the catalogue's language.
   TTranslationLoader::Apply(store.Language());
-
-  TdmTables tables;
-  tables.ShowMessage = [&](kelvo::MessageKind, const QString &text) { err << Plain(text) << Qt::endl; };
-  try {
-    tables.OpenTables(catalogueFolder + QStringLiteral("wwwDB/"));
-  } catch (const kelvo::Abort &) {
-    return 1;
-  } catch (const kelvo::TableError &e) {
-    err << Plain(QCoreApplication::translate("HeadlessGenerate", "An error occurred while opening catalogue file")) << ": " << e.Message() << Qt::endl;
-    return 1;
-  }
-
-  // The checks of the Build Web Site command.
-  if (store.Theme()->Name().isEmpty()) {
-    err << QCoreApplication::translate("HeadlessGenerate", "Please click the Administration button and select a Theme first.") << Qt::endl;
-    return 1;
-  }
-  if (store.ShoppingCart()->SelectedCart() < 0) {
-    err << QCoreApplication::translate("HeadlessGenerate", "A shopping cart has not been selected. Please select one first from Administration") << Qt::endl;
-    return 1;
-  }
-  if (store.BuiltWebsitePath().isEmpty() || !QFileInfo(store.BuiltWebsitePath()).isDir()) {
-    const QString folder = AddPathSeparator(catalogueFolder + QStringLiteral("Built Catalogue"));
-    if (!QDir().mkpath(folder)) {
-      err << QCoreApplication::translate("HeadlessGenerate", "Creating New Folder") << ": " << folder << Qt::endl;
-      return 1;
-    }
-    store.SetBuiltWebsitePath(folder);
-  }
+  if (!session.CheckSiteBuildSettings() || !session.PrepareSiteFolder()) return 1;
+  const QString catalogueFolder = session.CatalogueFolder();
 
   int result = 0;
   try {
@@ -116,6 +84,5 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     err << Plain(e.Message()) << Qt::endl;
     result = 1;
   }
-  tables.CloseTables();
   return result;
 }

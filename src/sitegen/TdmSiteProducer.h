@@ -9,6 +9,8 @@
 #include "TPageProducer.h"
 #include "TVBTreeView.h"
 
+#include "MessageReporter.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -22,17 +24,14 @@ namespace kelvo {
 class Table;
 class TableRecord;
 struct TableSchema;
-enum class MessageKind;
 } // namespace kelvo
 
-// What the run tells the window that started it; every part is optional.
-class TGenerationProgress {
+// What the run tells the window that started it: its messages (ShowMessage, a warning or an error; the run
+// goes on unless it says otherwise), its steps and whether to stop.
+class TGenerationProgress : public kelvo::MessageReporter {
 public:
-  virtual ~TGenerationProgress() = default;
   // A step begins ("Clean Up Directory", "Generating Navigation Buttons", ...).
   virtual void StepStarted(const QString &label) { (void)label; }
-  // A message the window shows (a warning or an error); the run goes on unless it says otherwise.
-  virtual void Message(kelvo::MessageKind kind, const QString &text) = 0;
   // True once the merchant asked to stop; looked at between steps.
   virtual bool Cancelled() { return false; }
 };
@@ -116,7 +115,7 @@ public:
   // Pages written so far in this run (for the progress display and the benchmark).
   int PagesWritten() const { return m_pagesWritten; }
 
-  // Shows a message through the run's progress object (or the tables module's message hook).
+  // Shows a message through the run's progress object (or the tables module's reporter).
   void Message(kelvo::MessageKind kind, const QString &text);
 
 private:

@@ -88,8 +88,8 @@ QString Relative(const QString &siteFolder, const QString &path) {
 } // namespace
 
 void TdmSiteProducer::Message(MessageKind kind, const QString &text) {
-  if (m_progress) m_progress->Message(kind, text);
-  else if (m_tables.ShowMessage) m_tables.ShowMessage(kind, text);
+  if (m_progress) m_progress->ShowMessage(kind, text);
+  else m_tables.ShowMessage(kind, text);
 }
 
 bool TdmSiteProducer::Step(const QString &label) {

@@ -22,7 +22,14 @@ public:
     ++questions;
     return answer;
   }
-  void ShowMessage(TMessageKind, const QString &text) override { messages << text; }
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { messages << text; }
+  // The picture questions of a product deletion: asked file names, answers taken in turn (then No).
+  QStringList imageQuestions;
+  QList<TDeleteAnswer> imageAnswers;
+  TDeleteAnswer AskDeleteImage(const QString &fileName) override {
+    imageQuestions << fileName;
+    return imageAnswers.isEmpty() ? TDeleteAnswer::No : imageAnswers.takeFirst();
+  }
 };
 
 class CatalogueSessionTest : public ::testing::Test {
@@ -35,6 +42,36 @@ protected:
     const QString folder = kelvo::test::MakeTempFolder("cat");
     EXPECT_TRUE(session.CreateCatalogue(folder, name, 1028)) << ui.messages.join("\n").toStdString();
     return folder + "/" + name + ".tally";
+  }
+  int addCategory(const QString &name, int nodeType) {
+    kelvo::Table &c = *tables.tblCategories;
+    c.Append();
+    c.SetValue("CatName", name);
+    c.SetValue("NodeType", nodeType);
+    c.Post();
+    return int(c.FieldByName("CategoryID").AsInteger());
+  }
+  // A product in the current category, left current.
+  qint64 addProduct(const QString &name) {
+    kelvo::Table &p = *tables.tblProducts;
+    p.Append();
+    p.SetValue("ProductName", name);
+    p.Post();
+    return p.FieldByName("ProductID").AsInteger();
+  }
+  // An image row of the current product and, unless it names a path, its file in "images/".
+  void addImage(const QString &fileName, int type) {
+    kelvo::Table &i = *tables.tblImages;
+    i.Append();
+    i.SetValue("FileName", fileName);
+    i.SetValue("ImageType", type);
+    i.Post();
+  }
+  static void touch(const QString &path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("picture");
   }
 };
 
@@ -151,6 +188,125 @@ TEST_F(CatalogueSessionTest, NewCatalogueNeverOverwritesAnExistingOne) {
   EXPECT_TRUE(ui.messages.last().contains("already holds a catalogue"));
   ASSERT_TRUE(session.OpenCatalogueFile(file));
   EXPECT_EQ(tables.tblTaxes->RecordCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatalogueSessionTest, DeletingAProductKeepsPictureFilesOtherRowsStillName) {
+  const QString folder = QFileInfo(createCatalogue("Pictures")).absolutePath() + "/";
+  const QString images = folder + "images/";
+  addCategory("Tea", 0);
+  const qint64 a = addProduct("Assam");
+  for (const QString &f : {"a-only.jpg", "big_a.jpg", "shared.jpg", "sml_a.jpg"}) touch(images + f);
+  touch(folder + "outside.jpg");
+  // Rows in the image view's order: type 0 by name, then the thumbnail.
+  addImage("../outside.jpg", 0);
+  addImage("a-only.jpg", 0);
+  addImage("big_a.jpg", 0);
+  addImage("shared.jpg", 0);
+  addImage("sml_a.jpg", 1);
+  const qint64 b = addProduct("Darjeeling");
+  addImage("shared.jpg", 0);
+  addProduct("Ceylon");
+  addImage("SML_A.JPG", 1); // the same file for a system that ignores letter case
+  ASSERT_EQ(tables.tblImages->RecordCount(), 1);
+
+  ASSERT_TRUE(tables.tblProducts->Locate("ProductID", a));
+  ASSERT_EQ(tables.tblImages->RecordCount(), 5);
+  session.SetModified(false);
+  ui.imageAnswers = {TDeleteAnswer::Yes, TDeleteAnswer::No, TDeleteAnswer::Yes, TDeleteAnswer::YesToAll};
+  EXPECT_TRUE(session.DeleteCurrentProduct()) << ui.messages.join('\n').toStdString();
+  // Yes to All answers the rest without asking.
+  EXPECT_EQ(ui.imageQuestions, (QStringList{"../outside.jpg", "a-only.jpg", "big_a.jpg", "shared.jpg"}));
+  EXPECT_TRUE(QFileInfo::exists(folder + "outside.jpg")) << "a row naming a path deletes no file";
+  EXPECT_TRUE(QFileInfo::exists(images + "a-only.jpg")) << "answered No";
+  EXPECT_FALSE(QFileInfo::exists(images + "big_a.jpg"));
+  EXPECT_TRUE(QFileInfo::exists(images + "shared.jpg")) << "Darjeeling still shows it";
+  EXPECT_TRUE(QFileInfo::exists(images + "sml_a.jpg")) << "Ceylon still names it";
+  EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+  EXPECT_TRUE(session.Modified());
+  // The product and every image row of it are gone; the others keep theirs and are numbered afresh.
+  EXPECT_TRUE(tables.tblProducts->Query(kelvo::TableFilter::Equals("ProductID", a)).isEmpty());
+  EXPECT_TRUE(tables.tblImages->Query(kelvo::TableFilter::Equals("ProductID", a)).isEmpty());
+  EXPECT_EQ(tables.tblImages->Query({}).size(), 2);
+  QStringList seqs;
+  for (const kelvo::TableRecord &r : tables.tblProducts->ReadAll())
+    seqs << r.Value("ProductName").toString() + "=" + r.Value("Seq").toString();
+  EXPECT_EQ(seqs, (QStringList{"Darjeeling=0", "Ceylon=1"}));
+
+  // Once the last row naming it goes, the file goes.
+  ASSERT_TRUE(tables.tblProducts->Locate("ProductID", b));
+  ui.imageQuestions.clear();
+  ui.imageAnswers = {TDeleteAnswer::Yes};
+  EXPECT_TRUE(session.DeleteCurrentProduct());
+  EXPECT_EQ(ui.imageQuestions, QStringList{"shared.jpg"});
+  EXPECT_FALSE(QFileInfo::exists(images + "shared.jpg"));
+  EXPECT_TRUE(QFileInfo::exists(images + "sml_a.jpg"));
+
+  // A product being added is only cancelled.
+  const int before = tables.tblProducts->RecordCount();
+  tables.tblProducts->Append();
+  EXPECT_FALSE(session.DeleteCurrentProduct());
+  EXPECT_EQ(tables.tblProducts->State(), kelvo::DataSetState::Browse);
+  EXPECT_EQ(tables.tblProducts->RecordCount(), before);
+}
+
+TEST_F(CatalogueSessionTest, EveryStoredProductChangeMarksTheCatalogueModified) {
+  createCatalogue("Modified");
+  addCategory("Tea", 0);
+  session.SetModified(false);
+  addProduct("Assam");
+  EXPECT_TRUE(session.Modified());
+  session.SetModified(false);
+  tables.tblTaxes->Append();
+  tables.tblTaxes->SetValue("TaxName", "GST");
+  tables.tblTaxes->Post();
+  EXPECT_FALSE(session.Modified()) << "only product rows count";
+}
+
+TEST_F(CatalogueSessionTest, SiteBuildChecksComeBeforeTheSiteFolder) {
+  const QString folder = QFileInfo(createCatalogue("Build")).absolutePath() + "/";
+  TTallyshop_2 &store = *session.Store();
+  const QString theme = store.Theme()->Name();
+  ASSERT_FALSE(theme.isEmpty());
+  struct Case {
+    QString theme;
+    int cart;
+    bool ok;
+    QString message;
+  };
+  const Case cases[] = {
+      {"", 0, false, "Please click the Administration button and select a Theme first."},
+      {"", -1, false, "Please click the Administration button and select a Theme first."},
+      {theme, -1, false, "A shopping cart has not been selected. Please select one first from Administration"},
+      {theme, 0, true, ""},
+  };
+  for (const Case &c : cases) {
+    ui.messages.clear();
+    store.Theme()->SetName(c.theme);
+    store.ShoppingCart()->SetSelectedCart(c.cart);
+    EXPECT_EQ(session.CheckSiteBuildSettings(), c.ok) << c.message.toStdString();
+    EXPECT_EQ(ui.messages.join('\n'), c.message);
+  }
+
+  // A missing site folder becomes "Built Catalogue" in the catalogue folder; an existing one is kept.
+  store.SetBuiltWebsitePath(folder + "gone/");
+  EXPECT_TRUE(session.PrepareSiteFolder());
+  EXPECT_EQ(store.BuiltWebsitePath(), folder + "Built Catalogue/");
+  EXPECT_TRUE(QFileInfo(folder + "Built Catalogue").isDir());
+  const QString own = kelvo::test::MakeTempFolder("site") + "/";
+  store.SetBuiltWebsitePath(own);
+  EXPECT_TRUE(session.PrepareSiteFolder());
+  EXPECT_EQ(store.BuiltWebsitePath(), own);
+  // A file where the folder should be cannot become one.
+  ASSERT_TRUE(QDir(folder + "Built Catalogue").removeRecursively());
+  touch(folder + "Built Catalogue");
+  store.SetBuiltWebsitePath(QString());
+  ui.messages.clear();
+  EXPECT_FALSE(session.PrepareSiteFolder());
+  EXPECT_EQ(ui.messages, QStringList{"Creating New Folder"});
 }
 
 } // namespace

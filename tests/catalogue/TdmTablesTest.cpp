@@ -21,6 +21,13 @@ struct Message {
   QString text;
 };
 
+// The module's reporter in the tests: every message is kept.
+struct CollectingReporter : MessageReporter {
+  std::vector<Message> &messages;
+  explicit CollectingReporter(std::vector<Message> &into) : messages(into) {}
+  void ShowMessage(MessageKind kind, const QString &text) override { messages.push_back({kind, text}); }
+};
+
 // Counts rows of a table file with a plain SQLite connection (another program's view).
 int CountRows(const QString &file, const QString &where = "1") {
   sqlite3 *db = nullptr;
@@ -40,7 +47,7 @@ class Catalogue : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = test::MakeTempFolder("cat");
-    dm.ShowMessage = [this](MessageKind kind, const QString &text) { messages.push_back({kind, text}); };
+    dm.SetReporter(&reporter);
     ASSERT_TRUE(dm.CreateCatalogueTables(folder));
     ASSERT_TRUE(dm.TablesOpen());
   }
@@ -80,6 +87,7 @@ protected:
   TdmTables dm;
   QString folder;
   std::vector<Message> messages;
+  CollectingReporter reporter{messages};
 };
 
 TEST_F(Catalogue, NewCatalogueHasItsTablesDefaultRowsAndStarterPages) {
@@ -348,6 +356,43 @@ TEST_F(Catalogue, DeletingCascades) {
   EXPECT_EQ(CountRows(Db("products.db"), QString("CategoryID = %1").arg(b)), 1);
   EXPECT_EQ(CountRows(Db("images.db")), 0);
   EXPECT_EQ(CountRows(Db("category.db"), QString("CategoryID = %1 AND ParentID = %2").arg(sub).arg(a)), 1);
+}
+
+TEST_F(Catalogue, AProductMovesOnlyIntoAProductCategory) {
+  const int tea = AddCategory("Tea");
+  const int gifts = AddCategory("Gifts", 1);
+  const int link = AddCategory("Shop", 2);
+  const int coffee = AddCategory("Coffee");
+  dm.tblCategories->Locate("CategoryID", tea);
+  AddProduct("Assam");
+  const int moving = AddProduct("Java");
+  const qint64 row = dm.tblProducts->RowId();
+  EXPECT_EQ(CountRows(Db("products.db"), QString("ProductID = %1 AND Seq = 1").arg(moving)), 1);
+
+  for (bool filterOn : {true, false}) {
+    SCOPED_TRACE(filterOn ? "filter on" : "filter off");
+    dm.FilterOn = filterOn;
+    const int target = filterOn ? coffee : tea;
+    // The tree selects the category the product is dropped on.
+    dm.tblCategories->Locate("CategoryID", target);
+    messages.clear();
+    EXPECT_TRUE(dm.MoveProductToCategory(row, target));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(CountRows(Db("products.db"), QString("ProductID = %1 AND CategoryID = %2 AND Seq = 1").arg(moving).arg(target)), 1)
+        << "moved, keeping its Seq";
+    EXPECT_EQ(dm.tblProducts->Filtered(), filterOn);
+    EXPECT_EQ(dm.tblProducts->RowId(), row) << "the moved product stays current";
+  }
+  for (int refused : {gifts, link}) {
+    messages.clear();
+    EXPECT_FALSE(dm.MoveProductToCategory(row, refused));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages[0].text, "You can only drop a product into a Product Category. Please try again.");
+    EXPECT_EQ(CountRows(Db("products.db"), QString("ProductID = %1 AND CategoryID = %2").arg(moving).arg(tea)), 1);
+  }
+  EXPECT_FALSE(dm.IsProductCategory(9999));
+  EXPECT_FALSE(dm.MoveProductToCategory(row, 9999));
 }
 
 TEST_F(Catalogue, RangeOverlapTable) {

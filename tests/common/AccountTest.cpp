@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 #include "TCustomerMgt.h"
 #include "TObjectStream.h"
+#include "TPasswordDigest.h"
 #include "TTallyEncrypt.h"
 #include "TestEnvironment.h"
 
@@ -75,6 +76,58 @@ TEST(TallyEncrypt, KeysComeFromTheSettings) {
   DeleteRegistryValue(TRegistryRoot::CurrentUser, TTallyEncrypt::SettingsKey(), "PrefixBound");
 }
 
+TEST(PasswordDigest, IterationCountIsStoredAndInjectable) {
+  using kelvo::TPasswordDigest;
+  // Test programs run with a lowered count (TestEnvironment); the built-in count is the slow one.
+  const int lowered = TPasswordDigest::DefaultIterations();
+  EXPECT_LT(lowered, TPasswordDigest::kDefaultIterations);
+  EXPECT_EQ(TPasswordDigest::Make("pw123456").Iterations(), lowered);
+  TPasswordDigest::SetDefaultIterations(0); // nonsense restores the built-in count
+  EXPECT_EQ(TPasswordDigest::DefaultIterations(), 600000);
+  TPasswordDigest::SetDefaultIterations(1234);
+  const TPasswordDigest made = TPasswordDigest::Make("pw123456");
+  TPasswordDigest::SetDefaultIterations(lowered);
+  // The count travels with the digest: it verifies whatever the process default is now.
+  const auto parsed = TPasswordDigest::Parse(made.Encoded());
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->Iterations(), 1234);
+  EXPECT_TRUE(parsed->Verify("pw123456"));
+  EXPECT_FALSE(parsed->Verify("pw123457"));
+  EXPECT_EQ(TPasswordDigest::Make("x", 77).Iterations(), 77);
+}
+
+TEST(PasswordDigest, BothWrittenFormsAreReadAndBrokenOnesRefused) {
+  using kelvo::TPasswordDigest;
+  const TPasswordDigest d = TPasswordDigest::Make(QString::fromUtf8("s3cret&pw好"), 500);
+  const QString encoded = d.Encoded();
+  ASSERT_TRUE(encoded.startsWith("$pbkdf2-sha256$500$")) << encoded.toStdString();
+  EXPECT_FALSE(encoded.contains('='));
+  const QStringList parts = encoded.mid(1).split('$');
+  ASSERT_EQ(parts.size(), 4);
+  // The form the hosting stand-in wrote before: no leading "$", Base64 with padding.
+  auto padded = [](QString b64) {
+    while (b64.size() % 4) b64 += '=';
+    return b64;
+  };
+  const QString hostForm = "pbkdf2-sha256$500$" + padded(parts[2]) + '$' + padded(parts[3]);
+  for (const QString &form : {encoded, hostForm}) {
+    const auto p = TPasswordDigest::Parse(form);
+    ASSERT_TRUE(p) << form.toStdString();
+    EXPECT_TRUE(p->Verify(QString::fromUtf8("s3cret&pw好")));
+    EXPECT_FALSE(p->Verify("s3cret&pw"));
+  }
+  const QString refused[] = {
+      "plain text",
+      "$pbkdf2-sha256$x$" + parts[2] + '$' + parts[3],
+      "$pbkdf2-sha256$0$" + parts[2] + '$' + parts[3],
+      "$pbkdf2-sha256$999999999$" + parts[2] + '$' + parts[3], // far beyond the bound
+      "$pbkdf2-sha256$500$" + parts[2] + "$AAAA",               // digest of the wrong length
+      "$pbkdf2-sha1$500$" + parts[2] + '$' + parts[3],
+      "$pbkdf2-sha256$500$$" + parts[3],
+  };
+  for (const QString &text : refused) EXPECT_FALSE(TPasswordDigest::Parse(text)) << text.toStdString();
+}
+
 TEST(CustomerMgt, PasswordIsKeptAsASaltedDigest) {
   TCustomerMgt a;
   EXPECT_FALSE(a.CheckPassword(""));
@@ -121,6 +174,17 @@ TEST(CustomerMgt, AccountFileWithAPlainPasswordIsReadAndDigested) {
   EXPECT_TRUE(a.CheckPassword("oldpass1"));
   EXPECT_TRUE(TCustomerMgt::IsPasswordDigest(a.StoredPassword()));
   EXPECT_FALSE(TObjectStream::Write(a).contains("oldpass1"));
+}
+
+TEST(CustomerMgt, MerchantNameOfAnOlderFileIsReadInTheAccountsCodePage) {
+  auto S = [](const QByteArray &t) { return QByteArray(1, char(t.size())) + t; };
+  // language 1028 (code page 950); the merchant name "台灣好店" in BIG5.
+  const QByteArray bytes = "TPF0" + S("TCustomerMgt") + S("") + S("language") + QByteArray("\x03\x04\x04", 3) +
+                           S("MerchantName") + "\x06" + S(QByteArray::fromHex("a578c657a66ea9b1")) +
+                           QByteArray(2, 0) + "\x06" + S("*** Component End ***");
+  TCustomerMgt a;
+  ASSERT_TRUE(TObjectStream::Read(bytes, a));
+  EXPECT_EQ(a.MerchantName(), QString::fromUtf8("台灣好店"));
 }
 
 TEST(CustomerMgt, UnreadableAccountFilesFail) {

@@ -297,6 +297,40 @@ TEST(ObjectStream, DamagedNestedTailEndsTheLoadWithWhatWasRead) {
   EXPECT_TRUE(s.Second()->Caption().isEmpty());
 }
 
+TEST(ObjectStream, DeepNestingEndsTheLoadLikeADamagedTail) {
+  // Nested far deeper than any settings tree: lists in lists inside a skipped entry, and entries inside
+  // entries. Read by recursion, these would exhaust the stack; the load ends with what was read.
+  constexpr int kDeep = 100000;
+  constexpr int kDeepLists = 1000000;
+  const QByteArray first = Str("First") + Str("TLeaf") + S("TLeaf") + S("") + S("Caption") + Str("one") + B({0, 0}) + kEnd;
+  QByteArray lists = RootRecord(S("Title") + Str("T")) + first;
+  lists += Str("Gadget") + Str("TGadget") + S("TGadget") + S("") + S("Items");
+  lists += QByteArray(kDeepLists, char(1)) + QByteArray(kDeepLists, char(0)); // vaList ... vaNull
+  lists += B({0, 0}) + kEnd + Str("Second") + Str("TLeaf") + S("TLeaf") + S("") + S("Caption") + Str("two") +
+           B({0, 0}) + kEnd + kEnd;
+  QByteArray entries = RootRecord(S("Title") + Str("T")) + first;
+  const QByteArray gadget = Str("Gadget") + Str("TGadget") + S("TGadget") + S("") + B({0, 0});
+  for (int i = 0; i < kDeep; ++i) entries += gadget;
+  for (int i = 0; i < kDeep; ++i) entries += kEnd;
+  entries += kEnd;
+  for (const QByteArray &bytes : {lists, entries}) {
+    TSample s;
+    QString error;
+    ASSERT_TRUE(TObjectStream::Read(bytes, s, &error)) << error.toStdString();
+    EXPECT_EQ(s.Title(), "T");
+    EXPECT_EQ(s.First()->Caption(), "one");
+    EXPECT_TRUE(s.Second()->Caption().isEmpty()) << "nothing after the damage is read";
+  }
+  // Nesting a real file uses is read in full.
+  QByteArray shallow = RootRecord(S("Title") + Str("T")) + first;
+  shallow += Str("Gadget") + Str("TGadget") + S("TGadget") + S("") + S("Items") + QByteArray(8, char(1)) +
+             QByteArray(8, char(0)) + B({0, 0}) + kEnd;
+  shallow += Str("Second") + Str("TLeaf") + S("TLeaf") + S("") + S("Caption") + Str("two") + B({0, 0}) + kEnd + kEnd;
+  TSample s;
+  ASSERT_TRUE(TObjectStream::Read(shallow, s));
+  EXPECT_EQ(s.Second()->Caption(), "two");
+}
+
 TEST(ObjectStream, ReadsPicturesThatCarryTheirOwnLength) {
   const QByteArray file("BMxyz", 5);
   QByteArray data = S("TBitmap") + B({5, 0, 0, 0}) + file;

@@ -196,6 +196,8 @@ TEST_F(TableLayer, FiltersAreBoundAndNeverBecomeSql) {
       {TableFilter::Condition("Seq", FilterOp::Greater, 0), {"B", "D"}},
       {TableFilter::Condition("Name", FilterOp::Like, "it%"), {"A"}},
       {TableFilter::Equals("Name", "it's"), {"A"}},
+      {TableFilter::Condition("Name", FilterOp::EqualIgnoringCase, "IT'S"), {"A"}},
+      {TableFilter::Condition("Name", FilterOp::EqualIgnoringCase, "it%"), {}},
       {TableFilter::Equals("Name", "x' OR '1'='1"), {}},
       {TableFilter::Equals("GroupID", "1 OR 1=1"), {}},
       {TableFilter::Condition("Notes", FilterOp::IsNull), {"A", "B", "C", "D"}},
@@ -373,6 +375,35 @@ TEST_F(TableLayer, EventsRunInOrderAndCanStopAnOperation) {
   table->Delete();
   EXPECT_EQ(log, (QStringList{"AfterScroll", "BeforeDelete", "AfterDelete", "AfterScroll"}));
   EXPECT_EQ(table->RecordCount(), 2);
+}
+
+TEST_F(TableLayer, ObserversHearEveryPostAndDeleteThroughSignals) {
+  QStringList heard;
+  QObject::connect(table.get(), &Table::Posted, [&](qint64 rowId, bool inserted) {
+    heard << QString("posted %1 %2").arg(rowId).arg(inserted ? "new" : "changed");
+  });
+  QObject::connect(table.get(), &Table::Deleted, [&](qint64 rowId) { heard << QString("deleted %1").arg(rowId); });
+  // The owner's rule hook runs before the observers hear of the row.
+  table->AfterPost = [&](Table &) { heard << "hook"; };
+  const qint64 a = Add(1, 0, "A");
+  EXPECT_EQ(heard, (QStringList{"hook", QString("posted %1 new").arg(a)}));
+  heard.clear();
+  // Suspended controls stop the view signals, not these.
+  table->DisableControls();
+  table->Edit();
+  table->SetValue("Name", "x");
+  table->Post();
+  table->Delete();
+  table->EnableControls();
+  EXPECT_EQ(heard, (QStringList{"hook", QString("posted %1 changed").arg(a), QString("deleted %1").arg(a)}));
+  // A post stopped by a rule is not announced.
+  heard.clear();
+  table->BeforePost = [](Table &) { throw Abort(); };
+  table->Append();
+  table->SetValue("Code", "B");
+  EXPECT_THROW(table->Post(), Abort);
+  table->Cancel();
+  EXPECT_TRUE(heard.isEmpty());
 }
 
 TEST_F(TableLayer, MovingWhileEditingPostsTheRow) {

@@ -269,4 +269,41 @@ TEST_F(StoreSettings, MoneyIsKeptToFourDecimals) {
   EXPECT_DOUBLE_EQ(back.Promotion()->Amount(), 10);
 }
 
+TEST_F(StoreSettings, TextsOfOlderFilesAreReadInTheCodePageOfTheirLanguage) {
+  // Older catalogue files hold their texts in the 8-bit code page of the catalogue's language.
+  struct Case {
+    int lcid;
+    QByteArray bytes; // the text in that code page
+    QString text;
+  };
+  const Case cases[] = {
+      {3081, QByteArray::fromHex("436166e9204372e86d65"), QString::fromUtf8("Café Crème")}, // 1252
+      {1033, QByteArray::fromHex("436166e9204372e86d65"), QString::fromUtf8("Café Crème")},
+      {1028, QByteArray::fromHex("a66eaff9"), QString::fromUtf8("好茶")},                   // 950
+      {3076, QByteArray::fromHex("a578c657a66ea9b1"), QString::fromUtf8("台灣好店")},
+      {2052, QByteArray::fromHex("c2ccb2e8"), QString::fromUtf8("绿茶")},                   // 936
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.lcid);
+    TTallyshop_2 store;
+    store.SetLanguage(c.lcid);
+    store.SetWWWTitle("@@title@@");
+    store.CompanyInfo()->SetBusinessName("@@business@@");
+    store.SetLeadingPagename(QString::fromUtf8("índex.htm")); // a UTF-8 text of the same file stays UTF-8
+    QByteArray bytes = TObjectStream::Write(store);
+    for (const QByteArray mark : {QByteArray("@@title@@"), QByteArray("@@business@@")}) {
+      ASSERT_TRUE(bytes.contains(Str(mark)));
+      bytes.replace(Str(mark), Str(c.bytes));
+    }
+    TTallyshop_2 read;
+    QString error;
+    ASSERT_TRUE(TObjectStream::Read(bytes, read, &error)) << error.toStdString();
+    EXPECT_EQ(read.WWWTitle(), c.text);
+    EXPECT_EQ(read.CompanyInfo()->BusinessName(), c.text);
+    EXPECT_EQ(read.LeadingPagename(), QString::fromUtf8("índex.htm"));
+    EXPECT_EQ(read.Language(), c.lcid);
+  }
+}
+
 } // namespace
+

@@ -25,7 +25,7 @@ QString ReadPage(const QString &path) {
 struct Collect : TGenerationProgress {
   QStringList steps, messages;
   void StepStarted(const QString &l) override { steps << l; }
-  void Message(kelvo::MessageKind, const QString &t) override { messages << t; }
+  void ShowMessage(kelvo::MessageKind, const QString &t) override { messages << t; }
 };
 
 class GenerationTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ProgramFolder.h"
+#include "TPasswordDigest.h"
 
 #include <QDir>
 #include <QUuid>
@@ -23,6 +24,8 @@ void PrepareTestEnvironment() {
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + "/cache"));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   kelvo::SetProgramFolder(QStringLiteral(KELVO_BIN_DIR));
+  // Password digests made by tests use few iterations; the count is stored with each digest.
+  kelvo::TPasswordDigest::SetDefaultIterations(1000);
 }
 
 QString TestRoot() { return g_root ? g_root->path() + "/" : QString(); }

@@ -7,7 +7,8 @@
 namespace kelvo::test {
 
 // Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR-independent state at a fresh temporary folder
-// and makes ProgramFolder() answer the build's program folder. Call before the Qt application object exists.
+// and makes ProgramFolder() answer the build's program folder; password digests made in the process use
+// few iterations. Call before the Qt application object exists.
 void PrepareTestEnvironment();
 
 // The temporary root made by PrepareTestEnvironment (with a trailing separator).

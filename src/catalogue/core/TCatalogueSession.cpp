@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "TCatalogueUi.h"
 #include "TTallyshop_2.h"
+#include "Table.h"
 #include "TThemesManager.h"
 #include "TTheme.h"
 #include "TdmTables.h"
@@ -23,17 +24,16 @@ TCatalogueSession::TCatalogueSession(TdmTables &tables, TCatalogueUi &ui, QObjec
     : QObject(parent), m_tables(tables), m_ui(ui) {
   m_history.Load();
   // Messages of the table rules go to whoever runs the catalogue.
-  if (!m_tables.ShowMessage)
-    m_tables.ShowMessage = [this](kelvo::MessageKind kind, const QString &text) {
-      m_ui.ShowMessage(kind == kelvo::MessageKind::Error     ? TMessageKind::Error
-                       : kind == kelvo::MessageKind::Warning ? TMessageKind::Warning
-                                                             : TMessageKind::Information,
-                       text);
-    };
+  m_tables.SetReporter(&m_ui);
+  // Every stored change of a product counts as a change of the catalogue.
+  connect(m_tables.tblProducts, &kelvo::Table::Posted, this, [this] {
+    if (IsOpen()) SetModified(true);
+  });
 }
 
 TCatalogueSession::~TCatalogueSession() {
   if (IsOpen()) freeCatalogue();
+  if (m_tables.Reporter() == &m_ui) m_tables.SetReporter(nullptr);
 }
 
 QString TCatalogueSession::CatalogueFile() const {
@@ -68,7 +68,7 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
   const QString target = AddPathSeparator(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
   // The template tables would replace those of a catalogue already kept in the folder.
   if (HoldsCatalogue(target)) {
-    m_ui.ShowMessage(TMessageKind::Warning,
+    m_ui.ShowMessage(kelvo::MessageKind::Warning,
                      tr("The folder '%1' already holds a catalogue. Please choose another folder.")
                          .arg(QDir::toNativeSeparators(target)));
     return false;
@@ -86,7 +86,7 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
   } catch (const kelvo::Abort &) {
     created = false;
   } catch (const std::exception &e) {
-    m_ui.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
+    m_ui.ShowMessage(kelvo::MessageKind::Error, QString::fromUtf8(e.what()));
     created = false;
   }
   if (!created) {
@@ -116,7 +116,7 @@ bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
   auto store = std::make_unique<TTallyshop_2>();
   QString error;
   if (!store->LoadSettings(info.absoluteFilePath(), &error)) {
-    m_ui.ShowMessage(TMessageKind::Information, tr(kOpenVersionMessage));
+    m_ui.ShowMessage(kelvo::MessageKind::Information, tr(kOpenVersionMessage));
     m_catalogueName.clear();
     m_catalogueFolder.clear();
     SetModified(false);
@@ -132,7 +132,7 @@ bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
     SetModified(false);
     return false;
   } catch (const std::exception &) {
-    m_ui.ShowMessage(TMessageKind::Error, tr("An error occurred while opening catalogue file"));
+    m_ui.ShowMessage(kelvo::MessageKind::Error, tr("An error occurred while opening catalogue file"));
     freeCatalogue();
     m_catalogueName.clear();
     m_catalogueFolder.clear();
@@ -152,7 +152,7 @@ bool TCatalogueSession::SaveAllClick() {
   }
   QString error;
   if (!m_store->SaveSettings(CatalogueFile(), &error)) {
-    m_ui.ShowMessage(TMessageKind::Information, tr("An error occurred while saving. Please ensure that there\r\n"
+    m_ui.ShowMessage(kelvo::MessageKind::Information, tr("An error occurred while saving. Please ensure that there\r\n"
                                                    "is enought hard drive space and try again."));
     return false;
   }
@@ -191,6 +191,65 @@ void TCatalogueSession::ReleaseCatalogue(bool save) {
   m_catalogueFolder.clear();
   SetModified(false);
   emit CatalogueClosed();
+}
+
+bool TCatalogueSession::DeleteCurrentProduct() {
+  kelvo::Table &products = *m_tables.tblProducts;
+  if (!IsOpen() || !products.Active() || products.IsEmpty()) return false;
+  try {
+    if (products.State() == kelvo::DataSetState::Insert) {
+      products.Cancel();
+      return false;
+    }
+    if (products.State() == kelvo::DataSetState::Edit) products.Cancel();
+    // The pictures first, each after its question; the image view shows the product's rows.
+    kelvo::Table &images = *m_tables.tblImages;
+    bool yesToAll = false;
+    const QVector<qint64> rows = images.Active() ? images.ViewRowIds() : QVector<qint64>();
+    for (qint64 rowId : rows) {
+      if (!images.GotoRowId(rowId)) continue;
+      if (!yesToAll) {
+        const TDeleteAnswer answer = m_ui.AskDeleteImage(images.Value("FileName").toString());
+        if (answer == TDeleteAnswer::No) continue;
+        yesToAll = answer == TDeleteAnswer::YesToAll;
+      }
+      m_tables.DeleteCurrentImage();
+    }
+    products.Delete();
+    SetModified(true);
+    m_tables.RenumberSeq(products);
+    return true;
+  } catch (const kelvo::TableError &e) {
+    m_ui.ShowMessage(e.Kind(), e.Message());
+  } catch (const kelvo::Abort &) {
+  }
+  return false;
+}
+
+bool TCatalogueSession::CheckSiteBuildSettings() {
+  if (!IsOpen()) return false;
+  if (m_store->Theme()->Name().isEmpty()) {
+    m_ui.ShowMessage(kelvo::MessageKind::Warning, tr("Please click the Administration button and select a Theme first."));
+    return false;
+  }
+  if (m_store->ShoppingCart()->SelectedCart() < 0) {
+    m_ui.ShowMessage(kelvo::MessageKind::Warning,
+                     tr("A shopping cart has not been selected. Please select one first from Administration"));
+    return false;
+  }
+  return true;
+}
+
+bool TCatalogueSession::PrepareSiteFolder() {
+  if (!IsOpen()) return false;
+  if (!m_store->BuiltWebsitePath().isEmpty() && QFileInfo(m_store->BuiltWebsitePath()).isDir()) return true;
+  const QString folder = AddPathSeparator(m_catalogueFolder + QStringLiteral("Built Catalogue"));
+  m_store->SetBuiltWebsitePath(folder);
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    m_ui.ShowMessage(kelvo::MessageKind::Warning, tr("Creating New Folder"));
+    return false;
+  }
+  return true;
 }
 
 void TCatalogueSession::freeCatalogue() {

@@ -1,7 +1,9 @@
 #pragma once
 // The open catalogue of TallyBrisk: its name, folder, store settings object and modified state, and the
-// operations that create, open, save and close it. The catalogue window calls these and shows their
-// messages; the command line calls them without a window.
+// operations that create, open, save and close it, delete a product with its pictures and prepare a site
+// build. The catalogue window calls these and shows their messages; the command line calls them without a
+// window. The session's ui is also the tables module's reporter while the session lives, and every post of
+// a product row marks the open catalogue modified.
 #include "THistoryList.h"
 
 #include <QObject>
@@ -57,6 +59,22 @@ public:
   void ReleaseCatalogue(bool save);
 
   void SetModified(bool modified);
+
+  // Deletes the current product of the product view: each of its pictures after AskDeleteImage (Yes, No,
+  // Yes to All; a picture file other image rows still name is kept), then the product row with its image,
+  // custom-field and attachment rows; marks the catalogue modified and renumbers the products of the view
+  // 0, 1, 2 ... A product being added is only cancelled. Returns whether a product row was deleted; a
+  // failure shows its message.
+  bool DeleteCurrentProduct();
+
+  // The checks of the Build Web Site command and of "--generate", before anything is written: the store has
+  // a theme ("Please click the Administration button and select a Theme first.") and a shopping cart ("A
+  // shopping cart has not been selected. Please select one first from Administration"). Shows the warning
+  // and returns false when one fails.
+  bool CheckSiteBuildSettings();
+  // Makes sure the site folder exists: when BuiltWebsitePath names no folder it becomes "Built Catalogue"
+  // in the catalogue folder, created when missing (failure: the warning "Creating New Folder" and false).
+  bool PrepareSiteFolder();
 
 signals:
   void ModifiedChanged(bool modified);

@@ -1,16 +1,21 @@
 #pragma once
 // What the catalogue operations need from whoever started them: questions and messages. The catalogue window
-// answers with message boxes; the command line answers without asking (see TConsoleCatalogueUi).
+// answers with message boxes; the command line answers without asking (TConsoleCatalogueUi).
+#include "MessageReporter.h"
+
 #include <QString>
 
-enum class TMessageKind { Information, Warning, Error };
 enum class TSaveAnswer { Yes, No, Cancel };
+enum class TDeleteAnswer { Yes, No, YesToAll };
 
-class TCatalogueUi {
+class TCatalogueUi : public kelvo::MessageReporter {
 public:
-  virtual ~TCatalogueUi() = default;
   // "Save changes to catalogue '%s?'" with Yes, No and Cancel.
   virtual TSaveAnswer AskSaveChanges(const QString &catalogueName) = 0;
-  // Shows a message of the given kind and waits until the merchant has read it.
-  virtual void ShowMessage(TMessageKind kind, const QString &text) = 0;
+  // "Are you sure you want to delete this image%s?" (the file name in quotes) with Yes, No and Yes to All,
+  // asked for each picture of a product being deleted. Without a window every picture goes with its product.
+  virtual TDeleteAnswer AskDeleteImage(const QString &fileName) {
+    (void)fileName;
+    return TDeleteAnswer::YesToAll;
+  }
 };

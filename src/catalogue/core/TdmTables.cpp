@@ -206,29 +206,29 @@ int TTableCategoryTree::SelectedAbsoluteIndex() const {
 
 // ---- the module -----------------------------------------------------------------------------------------
 
-TdmTables::TdmTables(QObject *parent) : QObject(parent) {
-  const QList<TableSchema> catalogue = CatalogueSchemas();
-  const QList<TableSchema> reference = ReferenceSchemas();
-  auto make = [this](const TableSchema &schema, const QString &name) {
-    auto *t = new Table(schema, this);
-    t->SetName(name);
-    return t;
-  };
-  tblCategories = make(catalogue[0], "tblCategories");
-  tblProducts = make(catalogue[1], "tblProducts");
-  tblImages = make(catalogue[2], "tblImages");
-  tblAttachments = make(catalogue[3], "tblAttachments");
-  tblCustomFields = make(catalogue[4], "tblCustomFields");
-  tblCustomFieldsLinker = make(catalogue[5], "tblCustomFieldsLinker");
-  tblAdditionalPages = make(catalogue[6], "tblAdditionalPages");
-  tblTaxes = make(catalogue[7], "tblTaxes");
-  tblFreightRanges = make(catalogue[8], "tblFreightRanges");
-  tblWorkflow = make(catalogue[9], "tblWorkflow");
-  tblFileManager = make(catalogue[10], "tblFileManager");
-  tblCurrencies = make(reference[0], "tblCurrencies");
-  tblCountry = make(reference[1], "tblCountry");
-  tblState = make(reference[2], "tblState");
+namespace {
+Table *NewTable(QObject *owner, const TableSchema &schema, const char *name) {
+  auto *t = new Table(schema, owner);
+  t->SetName(QString::fromLatin1(name));
+  return t;
+}
+} // namespace
 
+TdmTables::TdmTables(QObject *parent)
+    : QObject(parent), tblCategories(NewTable(this, CatalogueSchemas()[0], "tblCategories")),
+      tblProducts(NewTable(this, CatalogueSchemas()[1], "tblProducts")),
+      tblImages(NewTable(this, CatalogueSchemas()[2], "tblImages")),
+      tblAttachments(NewTable(this, CatalogueSchemas()[3], "tblAttachments")),
+      tblCustomFields(NewTable(this, CatalogueSchemas()[4], "tblCustomFields")),
+      tblCustomFieldsLinker(NewTable(this, CatalogueSchemas()[5], "tblCustomFieldsLinker")),
+      tblAdditionalPages(NewTable(this, CatalogueSchemas()[6], "tblAdditionalPages")),
+      tblTaxes(NewTable(this, CatalogueSchemas()[7], "tblTaxes")),
+      tblFreightRanges(NewTable(this, CatalogueSchemas()[8], "tblFreightRanges")),
+      tblWorkflow(NewTable(this, CatalogueSchemas()[9], "tblWorkflow")),
+      tblFileManager(NewTable(this, CatalogueSchemas()[10], "tblFileManager")),
+      tblCurrencies(NewTable(this, ReferenceSchemas()[0], "tblCurrencies")),
+      tblCountry(NewTable(this, ReferenceSchemas()[1], "tblCountry")),
+      tblState(NewTable(this, ReferenceSchemas()[2], "tblState")) {
   tblCategories->SetOrder({"Seq"});
   tblProducts->SetOrder({"Seq"});
   tblAdditionalPages->SetOrder({"Seq"});
@@ -254,8 +254,8 @@ QList<Table *> TdmTables::ReferenceTables() const { return {tblCountry, tblState
 
 TCategoryTree *TdmTables::CategoryTree() const { return tree_ ? tree_ : ownTree_.get(); }
 
-void TdmTables::Show(MessageKind kind, const QString &text) const {
-  if (ShowMessage) ShowMessage(kind, text);
+void TdmTables::ShowMessage(MessageKind kind, const QString &text) const {
+  if (reporter_) reporter_->ShowMessage(kind, text);
   else qWarning().noquote() << text;
 }
 
@@ -329,7 +329,7 @@ void TdmTables::WireRules() {
     }
   };
   tblCategories->OnPostError = [this](Table &, const TableError &) {
-    Show(MessageKind::Error, tr("Required category name is either missing or not unique."));
+    ShowMessage(MessageKind::Error, tr("Required category name is either missing or not unique."));
     return ErrorAction::Abort;
   };
   tblCategories->AfterScroll = [this](Table &) {
@@ -360,7 +360,7 @@ void TdmTables::WireRules() {
   };
   tblProducts->BeforePost = [this](Table &t) {
     if (t.FieldByName("ProductName").IsNull()) {
-      Show(MessageKind::Warning, tr("A Product Name is required"));
+      ShowMessage(MessageKind::Warning, tr("A Product Name is required"));
       throw Abort();
     }
   };
@@ -384,7 +384,7 @@ void TdmTables::WireRules() {
     }
   };
   tblProducts->AfterScroll = [this](Table &) {
-    if (!Importing) ProductChanged();
+    if (!Importing) FollowProduct();
   };
 
   // Detail rows belong to the current product.
@@ -396,7 +396,7 @@ void TdmTables::WireRules() {
   }
   tblImages->OnPostError = [this](Table &t, const TableError &e) {
     if (e.Code() != TableErrorCode::KeyViolation) return ErrorAction::Fail;
-    Show(MessageKind::Information, tr("This image already exists!"));
+    ShowMessage(MessageKind::Information, tr("This image already exists!"));
     t.Cancel();
     return ErrorAction::Abort;
   };
@@ -439,8 +439,8 @@ void TdmTables::CategoryChanged() {
   tblProducts->EnableControls();
 }
 
-void TdmTables::ProductChanged() {
-  if (OnProductChanged) OnProductChanged();
+void TdmTables::FollowProduct() {
+  emit CurrentProductChanged();
   const QVariant id = tblProducts->Active() && tblProducts->State() != DataSetState::Insert
                           ? tblProducts->CurrentRecord().Value("ProductID")
                           : QVariant();
@@ -476,6 +476,76 @@ bool TdmTables::LastImageIsThumbnail() {
   if (!tblImages->Active() || tblImages->IsEmpty()) return false;
   const QVariant type = tblImages->RecordAt(tblImages->RecordCount() - 1).Value("ImageType");
   return !type.isNull() && type.toDouble() == 1;
+}
+
+QString TdmTables::ImagesFolder() const {
+  if (folder_.isEmpty()) return {};
+  return AddPathSeparator(QDir::cleanPath(folder_ + QStringLiteral("../images")));
+}
+
+bool TdmTables::IsImageFileShared(const QString &fileName, qint64 exceptRowId) const {
+  if (!tblImages->Active() || fileName.isEmpty()) return false;
+  const QList<TableRecord> rows =
+      tblImages->Query(TableFilter::Condition("FileName", FilterOp::EqualIgnoringCase, fileName));
+  return std::any_of(rows.begin(), rows.end(), [&](const TableRecord &r) { return r.RowId() != exceptRowId; });
+}
+
+bool TdmTables::DeleteCurrentImage() {
+  Table &images = *tblImages;
+  if (!images.Active() || images.IsEmpty()) return false;
+  images.CheckBrowseMode();
+  const QString fileName = images.Value("FileName").toString();
+  // Only a bare file name can be a picture of the image folder: a row naming another folder deletes no file.
+  const bool bare = !fileName.isEmpty() && !fileName.contains('/') && !fileName.contains('\\') &&
+                    fileName != QLatin1String("..") && fileName != QLatin1String(".");
+  if (bare && !IsImageFileShared(fileName, images.RowId())) {
+    const QString path = ImagesFolder() + fileName;
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(path) && QFileInfo(path).exists()) {
+      ShowMessage(MessageKind::Warning, tr("There was an error deleting image. Please ensure") + "\r\n" +
+                                            tr("that the image isn't being used or set to read only"));
+      return false;
+    }
+  }
+  images.Delete();
+  return true;
+}
+
+bool TdmTables::IsProductCategory(int categoryId) const {
+  if (!tblCategories->Active()) return false;
+  const QList<TableRecord> rows = tblCategories->Query(TableFilter::Equals("CategoryID", categoryId));
+  if (rows.isEmpty()) return false;
+  const QVariant type = rows.first().Value("NodeType");
+  return type.isNull() || type.toInt() == 0;
+}
+
+bool TdmTables::MoveProductToCategory(qint64 productRowId, int categoryId) {
+  if (!tblProducts->Active()) return false;
+  if (!IsProductCategory(categoryId)) {
+    ShowMessage(MessageKind::Warning, tr("You can only drop a product into a Product Category. Please try again."));
+    return false;
+  }
+  Table &p = *tblProducts;
+  p.CheckBrowseMode();
+  bool moved = false;
+  try {
+    p.SetFiltered(false);
+    if (p.GotoRowId(productRowId)) {
+      p.Edit();
+      p.SetValue("CategoryID", categoryId);
+      p.Post();
+      moved = true;
+    }
+  } catch (...) {
+    if (p.Active()) {
+      if (p.State() != DataSetState::Browse) p.Cancel();
+      p.SetFiltered(FilterOn);
+    }
+    throw;
+  }
+  p.SetFiltered(FilterOn);
+  p.GotoRowId(productRowId);
+  return moved;
 }
 
 bool TdmTables::EditMemoInHtmlEditor(Table &table, const QString &field) {
@@ -624,7 +694,7 @@ QString TdmTables::ResolveFile(const QString &folder, const QString &fileName) c
 void TdmTables::OpenTables(const QString &folder) {
   const QString dir = AddPathSeparator(QDir(folder).absolutePath());
   if ((dir + "customfieldslinker.DB").size() > 82) {
-    Show(MessageKind::Error, tr("Directory structure is too deep. Please build your catalogue in a folder \r\nthat "
+    ShowMessage(MessageKind::Error, tr("Directory structure is too deep. Please build your catalogue in a folder \r\nthat "
                                 "is not so nested. Catalogue creation aborted"));
     throw Abort();
   }
@@ -684,7 +754,7 @@ QString TdmTables::TemplateArchivePassword() {
 bool TdmTables::CreateCatalogueTables(const QString &catalogueFolder) {
   const QString archive = kelvo::ProgramFolder() + "newdb.dat";
   if (!QFileInfo(archive).isFile()) {
-    Show(MessageKind::Error, tr("The data file '%1' could not be located.").arg(QDir::toNativeSeparators(archive)));
+    ShowMessage(MessageKind::Error, tr("The data file '%1' could not be located.").arg(QDir::toNativeSeparators(archive)));
     return false;
   }
   const QString folder = AddPathSeparator(QDir(catalogueFolder).absolutePath());

@@ -5,8 +5,10 @@
 // messages shown when storing fails). It lives as long as the program runs; OpenTables / CloseTables
 // follow the open catalogue.
 //
-// Messages are not shown here: they go to ShowMessage, which the window connects to its message boxes
-// (tests collect them). An operation that showed a message and stops raises kelvo::Abort.
+// Messages are not shown here: they go to the module's reporter (kelvo::MessageReporter: the catalogue
+// window's message boxes, the command line's error stream, a test's list). An operation that showed a
+// message and stops raises kelvo::Abort. Observers follow the tables through the Table signals and
+// CurrentProductChanged; the rule hooks of the tables are the module's own.
 #include "Table.h"
 
 #include <QObject>
@@ -53,20 +55,20 @@ public:
   ~TdmTables() override;
 
   // The catalogue tables (files in the catalogue's "wwwDB/" folder) and the reference tables.
-  kelvo::Table *tblCategories;         // "category.db"
-  kelvo::Table *tblProducts;           // "products.db"
-  kelvo::Table *tblImages;             // "images.db"
-  kelvo::Table *tblAttachments;        // "attachments.DB"
-  kelvo::Table *tblCustomFields;       // "customfields.DB"
-  kelvo::Table *tblCustomFieldsLinker; // "customfieldslinker.DB"
-  kelvo::Table *tblAdditionalPages;    // "additionalpages.db"
-  kelvo::Table *tblTaxes;              // "Taxes.DB"
-  kelvo::Table *tblFreightRanges;      // "freightranges.db"
-  kelvo::Table *tblWorkflow;           // "workflow.db"
-  kelvo::Table *tblFileManager;        // "filemanager.db"
-  kelvo::Table *tblCurrencies;         // "currency.db" (program folder's Common/, unless in wwwDB/)
-  kelvo::Table *tblCountry;            // "country.db"
-  kelvo::Table *tblState;              // "state.db"
+  kelvo::Table *const tblCategories;         // "category.db"
+  kelvo::Table *const tblProducts;           // "products.db"
+  kelvo::Table *const tblImages;             // "images.db"
+  kelvo::Table *const tblAttachments;        // "attachments.DB"
+  kelvo::Table *const tblCustomFields;       // "customfields.DB"
+  kelvo::Table *const tblCustomFieldsLinker; // "customfieldslinker.DB"
+  kelvo::Table *const tblAdditionalPages;    // "additionalpages.db"
+  kelvo::Table *const tblTaxes;              // "Taxes.DB"
+  kelvo::Table *const tblFreightRanges;      // "freightranges.db"
+  kelvo::Table *const tblWorkflow;           // "workflow.db"
+  kelvo::Table *const tblFileManager;        // "filemanager.db"
+  kelvo::Table *const tblCurrencies;         // "currency.db" (program folder's Common/, unless in wwwDB/)
+  kelvo::Table *const tblCountry;            // "country.db"
+  kelvo::Table *const tblState;              // "state.db"
 
   // The eleven catalogue tables (in the order CloseTables closes them) and the three reference tables.
   QList<kelvo::Table *> CatalogueTables() const;
@@ -90,11 +92,11 @@ public:
   void SetCategoryTree(TCategoryTree *tree) { tree_ = tree; }
   TCategoryTree *CategoryTree() const;
 
-  // Where messages go (kind, text). Default: written to the log.
-  std::function<void(kelvo::MessageKind, const QString &)> ShowMessage;
-  // Called when the current product changes, before the detail views follow (the catalogue window
-  // refreshes its product controls).
-  std::function<void()> OnProductChanged;
+  // Where messages go; null (the default) writes them to the log. Not owned.
+  void SetReporter(kelvo::MessageReporter *reporter) { reporter_ = reporter; }
+  kelvo::MessageReporter *Reporter() const { return reporter_; }
+  // Shows a message through the reporter (or the log).
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) const;
   // Hands a memo field to the external HTML editor (connected by the editor-link code); returns whether
   // the text was changed.
   std::function<bool(kelvo::Table &, const QString &field)> HtmlEditorHandler;
@@ -129,6 +131,26 @@ public:
   void SetWorkflowStage(int stage);
   // True when the current product has images and its last image row is a thumbnail (ImageType 1).
   bool LastImageIsThumbnail();
+  // The catalogue's picture folder ("images/" beside the table folder), with a trailing separator; empty
+  // while no tables are open.
+  QString ImagesFolder() const;
+  // Whether an image row other than `exceptRowId` names the picture file `fileName` (letter case of A-Z
+  // ignored, as the catalogue's files may come from a system that ignores it). Several products may
+  // share one picture file.
+  bool IsImageFileShared(const QString &fileName, qint64 exceptRowId) const;
+  // Deletes the current row of tblImages, and its picture file in ImagesFolder() unless another image row
+  // still names it. A row naming a path rather than a bare file name deletes no file. When the file
+  // cannot be deleted the warning "There was an error deleting image..." is shown, the row is kept and
+  // false returned.
+  bool DeleteCurrentImage();
+  // Whether the category is a product category (NodeType 0 or empty), the only kind that holds products.
+  bool IsProductCategory(int categoryId) const;
+  // Moves the product with row identity `productRowId` into the category `categoryId` (dragging it onto
+  // the tree): the product view's filter is switched off, the row's CategoryID set and posted, and the
+  // filter switched back to FilterOn; the product keeps its Seq and stays current. A category that is
+  // not a product category is refused with "You can only drop a product into a Product Category. Please
+  // try again." and nothing changes. Returns whether the product moved.
+  bool MoveProductToCategory(qint64 productRowId, int categoryId);
   bool EditMemoInHtmlEditor(kelvo::Table &table, const QString &field);
   // Run an import with the importing flag set for the whole run (cleared on any exit, also on errors).
   void ImportCategories(const std::function<void(kelvo::Table &categories)> &import);
@@ -151,12 +173,16 @@ public:
   static QString TemplateArchivePassword();
   static QString DefaultTemplateArchivePassword();
 
+signals:
+  // The current product changed; sent before the detail views follow it (the catalogue window refreshes
+  // its product controls).
+  void CurrentProductChanged();
+
 private:
-  void Show(kelvo::MessageKind kind, const QString &text) const;
   void RunImport(kelvo::Table &table, const std::function<void(kelvo::Table &)> &import);
   void WireRules();
   void CategoryChanged();
-  void ProductChanged();
+  void FollowProduct();
   void NewRowSeqBefore(kelvo::Table &table, qint64 &pending);
   void NewRowSeqAfter(kelvo::Table &table, qint64 &pending);
   QString ResolveFile(const QString &folder, const QString &fileName) const;
@@ -164,6 +190,7 @@ private:
   qint64 pendingProductSeq_ = -1;
   qint64 pendingPageSeq_ = -1;
   TCategoryTree *tree_ = nullptr;
+  kelvo::MessageReporter *reporter_ = nullptr;
   std::unique_ptr<TTableCategoryTree> ownTree_;
   QString folder_;
 };

@@ -34,6 +34,18 @@ is enought hard drive space and try again.</source>
         <translation>儲存時發生錯誤。請確認硬碟<byte value="xd"/>
 有足夠的空間後再試一次。</translation>
     </message>
+    <message>
+        <source>Please click the Administration button and select a Theme first.</source>
+        <translation>請先按「商店管理」按鈕並選擇佈景主題。</translation>
+    </message>
+    <message>
+        <source>A shopping cart has not been selected. Please select one first from Administration</source>
+        <translation>尚未選擇購物車。請先在「商店管理」中選擇購物車</translation>
+    </message>
+    <message>
+        <source>Creating New Folder</source>
+        <translation>建立新資料夾</translation>
+    </message>
 </context>
 <context>
     <name>TdmTables</name>
@@ -136,6 +148,18 @@ that is not so nested. Catalogue creation aborted</source>
         <location filename="../core/TdmTables.cpp" line="726"/>
         <source>No Tax</source>
         <translation>免稅</translation>
+    </message>
+    <message>
+        <source>You can only drop a product into a Product Category. Please try again.</source>
+        <translation>產品只能放入產品類別，請再試一次。</translation>
+    </message>
+    <message>
+        <source>There was an error deleting image. Please ensure</source>
+        <translation>刪除圖片時發生錯誤。請確認</translation>
+    </message>
+    <message>
+        <source>that the image isn&apos;t being used or set to read only</source>
+        <translation>該圖片沒有被使用中，也沒有設為唯讀</translation>
     </message>
 </context>
 </TS>

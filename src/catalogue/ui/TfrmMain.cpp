@@ -1,6 +1,5 @@
 #include "TfrmMain.h"
 
-#include "DeleteProductImages.h"
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
 #include "RegistryStore.h"
@@ -87,17 +86,11 @@ bool IsEditing(const kelvo::Table &t) {
 
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   setObjectName("frmMain");
-  m_tables = std::make_unique<TdmTables>(this);
-  m_session = std::make_unique<TCatalogueSession>(*m_tables, *this, this);
+  // The window is the only owner of the tables module and the session (no Qt parent).
+  m_tables = std::make_unique<TdmTables>();
+  m_session = std::make_unique<TCatalogueSession>(*m_tables, *this);
   m_tables->SetCategoryTree(this);
-  m_tables->ShowMessage = [this](kelvo::MessageKind kind, const QString &text) { ShowTableMessage(kind, text); };
-  m_tables->OnProductChanged = [this] { RefreshProductControls(); };
-  // After every post of a product row the catalogue counts as modified.
-  auto afterPost = m_tables->tblProducts->AfterPost;
-  m_tables->tblProducts->AfterPost = [this, afterPost](kelvo::Table &t) {
-    if (afterPost) afterPost(t);
-    if (m_session->IsOpen()) SetModified(true);
-  };
+  connect(m_tables.get(), &TdmTables::CurrentProductChanged, this, &TfrmMain::RefreshProductControls);
 
   CreateActions();
   CreateMenus();
@@ -126,9 +119,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
   m_tables->SetCategoryTree(nullptr);
-  m_tables->ShowMessage = nullptr;
-  m_tables->OnProductChanged = nullptr;
-  m_tables->tblProducts->AfterPost = nullptr;
+  disconnect(m_tables.get(), nullptr, this, nullptr);
   // The views let go of the tables before the tables module goes.
   grdProducts->setModel(nullptr);
   DBCatalogue->setModel(nullptr);
@@ -642,16 +633,25 @@ TSaveAnswer TfrmMain::AskSaveChanges(const QString &catalogueName) {
   }
 }
 
-void TfrmMain::ShowMessage(TMessageKind kind, const QString &text) {
-  const kelvo::MessageKind k = kind == TMessageKind::Error     ? kelvo::MessageKind::Error
-                               : kind == TMessageKind::Warning ? kelvo::MessageKind::Warning
-                                                               : kelvo::MessageKind::Information;
-  TMessageDlg::Show(k, text, this);
-}
-
-void TfrmMain::ShowTableMessage(kelvo::MessageKind kind, const QString &text) {
+void TfrmMain::ShowMessage(kelvo::MessageKind kind, const QString &text) {
+  // A message raised while a dialog works on the tables belongs to that dialog.
   QWidget *parent = QApplication::activeModalWidget();
   TMessageDlg::Show(kind, text, parent ? parent : this);
+}
+
+TDeleteAnswer TfrmMain::AskDeleteImage(const QString &fileName) {
+  QWidget *parent = QApplication::activeModalWidget();
+  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TMessageDlg", "Confirm"),
+                  tr("Are you sure you want to delete this image%1?").arg(" \"" + fileName + "\""),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll, parent ? parent : this);
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TMessageDlg", "&Yes"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("TMessageDlg", "&No"));
+  box.button(QMessageBox::YesToAll)->setText(tr("Yes to &All"));
+  switch (box.exec()) {
+  case QMessageBox::Yes: return TDeleteAnswer::Yes;
+  case QMessageBox::YesToAll: return TDeleteAnswer::YesToAll;
+  default: return TDeleteAnswer::No;
+  }
 }
 
 bool TfrmMain::RunTableCommand(const std::function<void()> &command) {
@@ -1189,17 +1189,7 @@ void TfrmMain::actDeleteProductClick() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (!m_session->IsOpen() || !p.Active() || p.IsEmpty()) return;
   if (!TMessageDlg::Confirm(tr("Are you sure you want to remove the current selected product?"), this)) return;
-  if (p.State() == DataSetState::Insert) {
-    p.Cancel();
-    RefreshProductControls();
-    return;
-  }
-  if (p.State() == DataSetState::Edit) p.Cancel();
-  DeleteProductImages(*m_tables, m_session->CatalogueFolder() + "images/", this);
-  if (RunTableCommand([&] { p.Delete(); })) {
-    SetModified(true);
-    RunTableCommand([&] { m_tables->RenumberSeq(p); });
-  }
+  m_session->DeleteCurrentProduct();
   RefreshProductControls();
 }
 
@@ -1255,23 +1245,7 @@ void TfrmMain::DBCatalogueDragDrop(int categoryId, qint64 productRowId) {
   if (!m_session->IsOpen() || categoryId < 0) return;
   m_draggedProduct = productRowId;
   SelectCategory(categoryId);
-  const int type = CurrentCategoryType();
-  if (type == 1 || type == 2) {
-    TMessageDlg::Warning(tr("You can only drop a product into a Product Category. Please try again."), this);
-    return;
-  }
-  kelvo::Table &p = *m_tables->tblProducts;
-  RunTableCommand([&] {
-    p.CheckBrowseMode();
-    p.SetFiltered(false);
-    if (p.GotoRowId(m_draggedProduct)) {
-      p.Edit();
-      p.SetValue("CategoryID", categoryId);
-      p.Post();
-    }
-  });
-  RunTableCommand([&] { p.SetFiltered(chkFilter->isChecked()); });
-  RunTableCommand([&] { p.GotoRowId(m_draggedProduct); });
+  RunTableCommand([&] { m_tables->MoveProductToCategory(m_draggedProduct, categoryId); });
   m_draggedProduct = 0;
   RefreshProductControls();
 }
@@ -1287,25 +1261,10 @@ void TfrmMain::btnPropertiesClick() {
 }
 
 void TfrmMain::btnBuildWebSiteClick() {
-  TTallyshop_2 *store = m_session->Store();
-  if (!store) return;
-  if (store->Theme()->Name().isEmpty()) {
-    TMessageDlg::Warning(tr("Please click the Administration button and select a Theme first."), this);
-    return;
-  }
-  if (store->ShoppingCart()->SelectedCart() < 0) {
-    TMessageDlg::Warning(tr("A shopping cart has not been selected. Please select one first from Administration"),
-                         this);
-    return;
-  }
+  if (!m_session->IsOpen() || !m_session->CheckSiteBuildSettings()) return;
+  // A product being edited is stored instead; the command ends there.
   if (PostEditedProduct()) return;
-  if (store->BuiltWebsitePath().isEmpty() || !QFileInfo(store->BuiltWebsitePath()).isDir()) {
-    store->SetBuiltWebsitePath(AddPathSeparator(m_session->CatalogueFolder() + "Built Catalogue"));
-    if (!QFileInfo(store->BuiltWebsitePath()).isDir() && !QDir().mkpath(store->BuiltWebsitePath())) {
-      TMessageDlg::Warning(tr("Creating New Folder"), this);
-      return;
-    }
-  }
+  if (!m_session->PrepareSiteFolder()) return;
   if (!TCatalogueWindows::BuildWebSite) return;
   if (TCatalogueWindows::BuildWebSite(this, *m_session)) EnableCatalogueCommands();
 }

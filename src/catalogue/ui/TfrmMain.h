@@ -2,8 +2,9 @@
 // The catalogue window of TallyBrisk: the category tree of the open catalogue on the left, the products of
 // the chosen category in a grid on the right, and every command of the program (catalogue, category and
 // product commands, and the doors to the administration window, the build window, the import and the
-// customer manager). It owns the tables module and the open catalogue (TCatalogueSession), answers the
-// catalogue operations' questions with message boxes, and is the category tree the table rules consult.
+// customer manager). It is the one owner of the tables module and the open catalogue (TCatalogueSession),
+// answers the catalogue operations' questions and shows their messages with message boxes, and is the
+// category tree the table rules consult. The rules themselves live in those two core objects.
 #include "TCatalogueSession.h"
 #include "TCatalogueUi.h"
 #include "TCategoryTreeControl.h"
@@ -43,7 +44,8 @@ public:
 
   // ---- TCatalogueUi ----
   TSaveAnswer AskSaveChanges(const QString &catalogueName) override;
-  void ShowMessage(TMessageKind kind, const QString &text) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
+  TDeleteAnswer AskDeleteImage(const QString &fileName) override;
 
   // ---- TCategoryTree (what the table rules see of the tree) ----
   int Count() const override;
@@ -162,7 +164,6 @@ private:
   void RememberTreeState();
   void RestoreTreeState();
   bool RunTableCommand(const std::function<void()> &command);
-  void ShowTableMessage(kelvo::MessageKind kind, const QString &text);
 
   std::unique_ptr<TdmTables> m_tables;
   std::unique_ptr<TCatalogueSession> m_session;

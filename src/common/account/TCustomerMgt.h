@@ -2,8 +2,8 @@
 // The customer-management account object, kept in the account file (NAME.ord) as an object stream with the
 // root class "TCustomerMgt" and the properties RegistrationID, Password, language, MerchantName, EmailAddress.
 //
-// The account password is never held or stored in the clear: SetPassword keeps a salted PBKDF2-HMAC-SHA256
-// digest ("$pbkdf2-sha256$ITERATIONS$SALT$DIGEST", base64 without padding), which is what the Password text
+// The account password is never held or stored in the clear: SetPassword keeps a salted digest (TPasswordDigest:
+// "$pbkdf2-sha256$ITERATIONS$SALT$DIGEST"), which is what the Password text
 // property of the file holds; CheckPassword compares a typed password with it. An account file that still
 // holds a plain password is read as that password and digested on reading.
 #include "TStreamObject.h"
@@ -34,6 +34,8 @@ public:
   // system's message. Writing is atomic.
   bool LoadSettings(const QString &path, QString *error = nullptr);
   bool SaveSettings(const QString &path, QString *error = nullptr) const;
+  // Texts of an older account file that are not UTF-8 are in the code page of the account's language.
+  int LegacyCodePage() const override;
 
   // Whether a text has the digest form.
   static bool IsPasswordDigest(const QString &text);

@@ -1,5 +1,7 @@
 #include "TObjectStream.h"
 
+#include "CodePageText.h"
+
 #include "ExtendedReal.h"
 #include "FileHelpers.h"
 
@@ -221,7 +223,20 @@ struct ReadError {
 
 class Reader {
 public:
-  explicit Reader(const QByteArray &data) : m_data(data) {}
+  // Nesting deeper than any settings tree (lists in lists, entries in entries) is a damaged file: the
+  // reader recurses, and a hostile file nested tens of thousands deep would exhaust the stack.
+  static constexpr int kMaxDepth = 64;
+
+  // Texts that are not UTF-8 (files written by older versions) are read in `codePage`.
+  Reader(const QByteArray &data, int codePage) : m_data(data), m_codePage(codePage) {}
+
+  // Whether a text that is not UTF-8 was read.
+  bool SawLegacyText() const { return m_sawLegacy; }
+  QString Text(const QByteArray &bytes) {
+    if (kelvo::IsValidUtf8(bytes)) return QString::fromUtf8(bytes);
+    m_sawLegacy = true;
+    return kelvo::DecodeCodePage(bytes, m_codePage);
+  }
 
   qsizetype Remaining() const { return m_data.size() - m_pos; }
 
@@ -283,10 +298,12 @@ public:
     case vaNull:
     case vaFalse:
     case vaTrue: return;
-    case vaList:
+    case vaList: {
+      const Deeper guard(*this);
       while (PeekByte() != vaNull) SkipValue();
       Byte();
       return;
+    }
     case vaInt8: Bytes(1); return;
     case vaInt16: Bytes(2); return;
     case vaInt32: Bytes(4); return;
@@ -318,6 +335,7 @@ public:
 
   // The nested entries of `o` (skipped when null) up to its end marker. Every failure throws.
   void Nested(TStreamObject *o) {
+    const Deeper guard(*this);
     while (Remaining() >= 2) {
       const QByteArray name = StringValue();
       if (name == TObjectStream::kEndMarker) return;
@@ -346,7 +364,7 @@ public:
       if (!is("Strings")) throw UnknownProperty(o, fullName);
       Expect(vaList, "list");
       QStringList lines;
-      while (PeekByte() != vaNull) lines << QString::fromUtf8(StringValue());
+      while (PeekByte() != vaNull) lines << Text(StringValue());
       Byte();
       p->Set(o, lines);
       return;
@@ -357,7 +375,7 @@ public:
       else if (is("Color")) f.Color = Colour(fullName);
       else if (is("Height")) f.Height = qint32(Ranged(IntValue(), INT32_MIN, INT32_MAX, fullName));
       else if (is("Size")) f.SetSize(int(Ranged(IntValue(), -32768, 32767, fullName)));
-      else if (is("Name")) f.Name = QString::fromUtf8(StringValue());
+      else if (is("Name")) f.Name = Text(StringValue());
       else if (is("Style")) f.Style = Styles(fullName);
       else if (is("Pitch")) Expect(vaIdent, "pitch"), ShortText();
       else throw UnknownProperty(o, fullName);
@@ -386,7 +404,7 @@ public:
     if (!sub.isEmpty()) throw UnknownProperty(o, fullName);
 
     switch (p->Kind) {
-    case TPropKind::Text: p->Set(o, QString::fromUtf8(StringValue())); return;
+    case TPropKind::Text: p->Set(o, Text(StringValue())); return;
     case TPropKind::Integer:
     case TPropKind::Short:
     case TPropKind::Byte:
@@ -403,7 +421,7 @@ public:
       return;
     }
     case TPropKind::Char: {
-      const QString s = QString::fromUtf8(StringValue());
+      const QString s = Text(StringValue());
       if (s.size() != 1) throw BadValue(fullName);
       p->Set(o, QVariant::fromValue(s[0]));
       return;
@@ -432,6 +450,23 @@ public:
   }
 
 private:
+  // One level of nesting for as long as it lives.
+  class Deeper {
+  public:
+    explicit Deeper(Reader &r) : m_r(r) {
+      if (++m_r.m_depth > kMaxDepth) {
+        --m_r.m_depth;
+        throw ReadError{QStringLiteral("nesting deeper than %1 levels at offset %2").arg(kMaxDepth).arg(m_r.m_pos)};
+      }
+    }
+    ~Deeper() { --m_r.m_depth; }
+    Deeper(const Deeper &) = delete;
+    Deeper &operator=(const Deeper &) = delete;
+
+  private:
+    Reader &m_r;
+  };
+
   void Need(qint64 n) {
     if (n > Remaining()) throw ReadError{QStringLiteral("unexpected end of stream at offset %1").arg(m_pos)};
   }
@@ -470,7 +505,10 @@ private:
   }
 
   const QByteArray &m_data;
+  int m_codePage = 1252;
   qsizetype m_pos = 0;
+  int m_depth = 0;
+  bool m_sawLegacy = false;
 };
 
 } // namespace
@@ -484,15 +522,19 @@ QByteArray TObjectStream::Write(const TStreamObject &root) {
   return w.out;
 }
 
-bool TObjectStream::Read(const QByteArray &data, TStreamObject &root, QString *error) {
-  Reader r(data);
+namespace {
+
+// One reading pass; texts that are not UTF-8 in `codePage`.
+bool ReadPass(const QByteArray &data, TStreamObject &root, int codePage, QString *error, bool *sawLegacy) {
+  Reader r(data, codePage);
   // The signature and the root record: every failure fails the load.
   try {
-    if (r.Remaining() < 4 || data.left(4) != kSignature) throw ReadError{QStringLiteral("not an object stream")};
+    if (r.Remaining() < 4 || data.left(4) != TObjectStream::kSignature)
+      throw ReadError{QStringLiteral("not an object stream")};
     r.Bytes(4);
     {
       // The class name must be the root's own.
-      Reader peek(data);
+      Reader peek(data, codePage);
       peek.Bytes(4);
       const QByteArray className = peek.ShortText();
       if (className.compare(root.ClassInfo().Name(), Qt::CaseInsensitive) != 0)
@@ -509,6 +551,19 @@ bool TObjectStream::Read(const QByteArray &data, TStreamObject &root, QString *e
     r.Nested(&root);
   } catch (const ReadError &) {
   }
+  *sawLegacy = r.SawLegacyText();
+  return true;
+}
+
+} // namespace
+
+bool TObjectStream::Read(const QByteArray &data, TStreamObject &root, QString *error) {
+  bool sawLegacy = false;
+  if (!ReadPass(data, root, 1252, error, &sawLegacy)) return false;
+  // Texts of an older file are in the code page of the file's own language, known once it is read: a second
+  // pass reads them in that code page.
+  const int codePage = root.LegacyCodePage();
+  if (sawLegacy && codePage > 0 && codePage != 1252) return ReadPass(data, root, codePage, error, &sawLegacy);
   return true;
 }
 

@@ -171,6 +171,9 @@ public:
   virtual ~TStreamObject() = default;
   virtual const TClassInfo &ClassInfo() const = 0;
   QString ClassName() const { return QString::fromLatin1(ClassInfo().Name()); }
+  // The Windows code page of texts that are not UTF-8 in a stream of this object (files written by older
+  // versions, in the 8-bit code page of their language); asked after the object was read. 0: code page 1252.
+  virtual int LegacyCodePage() const { return 0; }
 
   // Copies every published property of `source` (an object of the same class) through the setters; owned
   // sub-objects are copied into this object's own sub-objects. Does nothing for another class.

@@ -886,6 +886,7 @@ void Table::Post() {
   LoadBuffer();
   if (signal && oldPos >= 0 && oldPos == newPos) emit RowChanged(newPos);
   if (AfterPost) AfterPost(*this);
+  emit Posted(rowId, inserting);
   if (inserting) DoScroll();
   else EmitCurrent();
 }
@@ -936,6 +937,7 @@ void Table::Delete() {
   if (!signal) pendingReset_ = true;
   else if (at >= 0) emit RowRemoved(at);
   if (AfterDelete) AfterDelete(*this);
+  emit Deleted(rowId);
   DoScroll();
 }
 

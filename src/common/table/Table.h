@@ -15,6 +15,7 @@
 //
 // Errors raise TableError (with a code the rules can test); a hook may raise Abort to stop an operation
 // silently, as the window then shows nothing.
+#include "MessageReporter.h"
 #include "TableFilter.h"
 #include "TableSchema.h"
 
@@ -32,9 +33,6 @@
 struct sqlite3;
 
 namespace kelvo {
-
-// How a window shows a message raised by a core operation.
-enum class MessageKind { Error, Warning, Information };
 
 enum class TableErrorCode {
   General,       // anything else (the SQLite message is the text)
@@ -229,6 +227,8 @@ public:
   const QVector<qint64> &ViewRowIds() const { return ids_; }
 
   // ---- hooks --------------------------------------------------------------------------------------
+  // The hooks carry the rules and belong to the module that owns the table (one setter per hook);
+  // windows, models and other observers connect to the signals below instead.
   // Raise Abort (or TableError) in a Before hook to stop the operation.
   std::function<void(Table &)> BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost,
       BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, AfterScroll, AfterOpen, BeforeClose;
@@ -274,6 +274,10 @@ signals:
   void RowMoved(int from, int to);
   // The current row or the state changed (scroll, insert, edit, cancel).
   void CurrentChanged();
+  // A row was stored (after the AfterPost hook) or deleted (after AfterDelete). Sent also while the
+  // controls are disabled: observers that count changes (the catalogue's modified state) hear every one.
+  void Posted(qint64 rowId, bool inserted);
+  void Deleted(qint64 rowId);
 
 private:
   friend class FieldRef;

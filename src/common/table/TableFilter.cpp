@@ -54,6 +54,7 @@ static const char *OpText(FilterOp op) {
   case FilterOp::IsNull: return "is null";
   case FilterOp::IsNotNull: return "is not null";
   case FilterOp::Like: return "like";
+  case FilterOp::EqualIgnoringCase: return "=~";
   }
   return "?";
 }
@@ -90,6 +91,10 @@ QString TableFilter::ToSql(const TableSchema &schema, QVariantList &params) cons
   if (op_ == FilterOp::Like) {
     params << value_.toString();
     return col + " LIKE ? ESCAPE '\\'";
+  }
+  if (op_ == FilterOp::EqualIgnoringCase) {
+    params << value_.toString();
+    return col + " = ? COLLATE NOCASE";
   }
   const QVariant v = tablevalues::ToField(*f, value_, false);
   if (v.isNull()) {

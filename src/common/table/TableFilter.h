@@ -11,7 +11,10 @@
 
 namespace kelvo {
 
-enum class FilterOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, IsNull, IsNotNull, Like };
+// EqualIgnoringCase compares texts without regard to the letter case of A-Z (file names that came from a
+// system whose file names ignore case).
+enum class FilterOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, IsNull, IsNotNull, Like,
+                      EqualIgnoringCase };
 
 class TableFilter {
 public:

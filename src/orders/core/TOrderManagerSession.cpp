@@ -6,6 +6,7 @@
 #include "TAccountLogin.h"
 #include "TCustomerMgt.h"
 #include "TOrderManagerUi.h"
+#include "Table.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

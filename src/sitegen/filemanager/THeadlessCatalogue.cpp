@@ -42,7 +42,7 @@ bool THeadlessCatalogue::Open(const QString &catalogueFile) {
     return false;
   }
   m_tables = std::make_unique<TdmTables>();
-  m_tables->ShowMessage = [this](kelvo::MessageKind, const QString &text) { m_err << Plain(text) << Qt::endl; };
+  m_tables->SetReporter(&m_reporter);
   try {
     m_tables->OpenTables(m_folder + QStringLiteral("wwwDB/"));
   } catch (const kelvo::Abort &) {

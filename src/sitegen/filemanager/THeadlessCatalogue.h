@@ -1,6 +1,8 @@
 #pragma once
 // A catalogue opened by a command without a window: its store settings and its tables, closed again when
 // the object goes. Messages go to the error stream; nothing is put on the reopen list.
+#include "MessageReporter.h"
+
 #include <QString>
 #include <memory>
 
@@ -32,6 +34,7 @@ public:
 
 private:
   QTextStream &m_err;
+  kelvo::StreamReporter m_reporter{m_err};
   std::unique_ptr<TTallyshop_2> m_store;
   std::unique_ptr<TdmTables> m_tables;
   QString m_folder;

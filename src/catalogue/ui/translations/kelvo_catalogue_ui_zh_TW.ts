@@ -407,22 +407,6 @@ and try to add a product again.</source>
         <translation>確定要移除目前選取的產品嗎？</translation>
     </message>
     <message>
-        <source>You can only drop a product into a Product Category. Please try again.</source>
-        <translation>產品只能放入產品類別，請再試一次。</translation>
-    </message>
-    <message>
-        <source>Please click the Administration button and select a Theme first.</source>
-        <translation>請先按「商店管理」按鈕並選擇佈景主題。</translation>
-    </message>
-    <message>
-        <source>A shopping cart has not been selected. Please select one first from Administration</source>
-        <translation>尚未選擇購物車。請先在「商店管理」中選擇購物車</translation>
-    </message>
-    <message>
-        <source>Creating New Folder</source>
-        <translation>建立新資料夾</translation>
-    </message>
-    <message>
         <source>&apos;Customer Management&apos; application not located. <byte value="xd"/>
  Please ensure you have installed this application correctly.</source>
         <translation>找不到「客戶管理」程式。<byte value="xd"/>
@@ -485,6 +469,14 @@ Please select a file from the &apos;Administration&apos; form first.</source>
     <message>
         <source>False</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this image%1?</source>
+        <translation>確定要刪除圖片%1嗎？</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>全部皆是(&amp;A)</translation>
     </message>
 </context>
 <context>
