@@ -20,7 +20,6 @@ class CatalogueRules : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = AddPathSeparator(test::MakeTempFolder("admin-cat"));
-    dm.ShowMessage = [](MessageKind, const QString &) {};
     ASSERT_TRUE(dm.CreateCatalogueTables(folder));
     ASSERT_TRUE(dm.TablesOpen());
     DeleteAll(*dm.tblFreightRanges);

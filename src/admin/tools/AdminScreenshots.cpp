@@ -6,7 +6,7 @@
 #include "TAdminPages.h"
 #include "TAdminServices.h"
 #include "TCatalogueSession.h"
-#include "TCatalogueUi.h"
+#include "TConsoleCatalogueUi.h"
 #include "TTranslationLoader.h"
 #include "TdmTables.h"
 #include "TfrmAdmin.h"
@@ -15,15 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextStream>
 #include <cstdio>
-
-namespace {
-class TPrintingUi : public TCatalogueUi {
-public:
-  TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-} // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -36,7 +29,8 @@ int main(int argc, char **argv) {
   kelvo::SetProgramFolder(QFileInfo::exists(beside + "translations") ? beside : QStringLiteral(KELVO_BIN_DIR) + "/");
   TTranslationLoader::Apply(args[3].toInt());
   TdmTables tables;
-  TPrintingUi ui;
+  QTextStream err(stderr);
+  TConsoleCatalogueUi ui(err);
   TCatalogueSession session(tables, ui);
   if (!session.OpenCatalogueFile(QFileInfo(args[1]).absoluteFilePath())) return 1;
   QDir().mkpath(args[2]);

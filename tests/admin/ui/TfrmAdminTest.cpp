@@ -79,7 +79,7 @@ bool WaitForScript(const TModalScript &script, int ms = 5000) {
 class QuietUi : public TCatalogueUi {
 public:
   TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind, const QString &text) override { messages << text; }
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { messages << text; }
   QStringList messages;
 };
 
