@@ -36,7 +36,7 @@ namespace {
 class TQuietUi : public TCatalogueUi {
 public:
   TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
 QString g_out;

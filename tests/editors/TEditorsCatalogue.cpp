@@ -11,7 +11,6 @@
 namespace kelvo::test {
 
 TEditorsCatalogue::TEditorsCatalogue(const QString &name) {
-  m_tables.ShowMessage = [this](kelvo::MessageKind, const QString &text) { Messages << text; };
   m_session = std::make_unique<TCatalogueSession>(m_tables, *this);
   const QString folder = MakeTempFolder(name);
   if (!m_session->CreateCatalogue(folder, name, 3081)) return;

@@ -45,7 +45,7 @@ public:
   QStringList Messages;
 
   TSaveAnswer AskSaveChanges(const QString &) override { return TSaveAnswer::No; }
-  void ShowMessage(TMessageKind, const QString &text) override { Messages << text; }
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { Messages << text; }
 
 private:
   TdmTables m_tables;

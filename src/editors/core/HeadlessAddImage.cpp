@@ -1,5 +1,7 @@
 #include "HeadlessAddImage.h"
 
+#include "MessageReporter.h"
+
 #include "FileHelpers.h"
 #include "TProductImages.h"
 #include "TTallyshop_2.h"
@@ -80,7 +82,8 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   }
   const QString catalogueFolder = AddPathSeparator(file.absolutePath());
   TdmTables tables;
-  tables.ShowMessage = [&](kelvo::MessageKind, const QString &text) { err << Plain(text) << Qt::endl; };
+  kelvo::StreamReporter reporter(err);
+  tables.SetReporter(&reporter);
   // Every product of the catalogue is reachable, whatever category is current.
   tables.FilterOn = false;
   int result = 1;
