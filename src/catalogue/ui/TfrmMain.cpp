@@ -106,7 +106,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   m_session->History().Load();
   RebuildReopenMenu();
   WriteRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, "AppDir", TRegistryValueType::Text,
-                     kelvo::ProgramFolder());
+                     kelvo::ProgramBinFolder());
   chkFilter->setChecked(
       ReadRegistryValue(TRegistryRoot::CurrentUser, kTallyBriskKey, "Filter", TRegistryValueType::Boolean, true)
           .toBool());
@@ -1276,7 +1276,7 @@ void TfrmMain::actCustomerManagerClick() {
       ReadRegistryValue(TRegistryRoot::CurrentUser, kCustomerMgtKey, "AppDir", TRegistryValueType::Text, QString())
           .toString();
   // The programs are installed side by side; before the customer manager has run once, look beside this one.
-  if (folder.isEmpty()) folder = kelvo::ProgramFolder();
+  if (folder.isEmpty()) folder = kelvo::ProgramBinFolder();
   const QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
   if (!QFileInfo(program).isFile()) {
     TMessageDlg::Warning(tr("'Customer Management' application not located. \r\n Please ensure you have installed "
