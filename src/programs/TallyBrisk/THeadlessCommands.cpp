@@ -24,6 +24,9 @@
 #ifdef HAVE_KELVO_ADMIN
 #include "TSettingsCommand.h"
 #endif
+#ifdef HAVE_KELVO_IMPORT
+#include "HeadlessImport.h"
+#endif
 
 namespace {
 
@@ -103,6 +106,16 @@ QList<THeadlessCommand> HeadlessCommands() {
                                  QTextStream in(stdin);
                                  return kelvo::admin::RunSettingsCommand(args, in, out, err);
                                }};
+#endif
+#ifdef HAVE_KELVO_IMPORT
+  // Product and category import (library kelvo_import); an ODBC password comes from standard input.
+  for (const TImportTarget target : {TImportTarget::Products, TImportTarget::Categories})
+    commands << THeadlessCommand{HeadlessImportUsage(target).section(' ', 0, 0), HeadlessImportUsage(target),
+                                 HeadlessImportHelp(target),
+                                 [target](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                   QTextStream in(stdin);
+                                   return RunHeadlessImport(target, args, in, out, err);
+                                 }};
 #endif
   return commands;
 }
