@@ -1,6 +1,7 @@
 #include "ButtonRenderer.h"
 
 #include "FileHelpers.h"
+#include "TButtonPictures.h"
 #include "ProgramFolder.h"
 #include "TGifAnimation.h"
 
@@ -38,9 +39,10 @@ void DrawButtonText(QImage &image, const QString &caption, const TButtonLook &lo
 QString ThemeButtonFolder() { return kelvo::ProgramFolder() + QStringLiteral("Themes/_Common/themebuttons/"); }
 
 QByteArray RenderButtonBytes(const QString &caption, const TButtonLook &look, QString *error) {
-  const QString source = ThemeButtonFolder() + look.Filename;
-  if (look.Filename.isEmpty() || !QFile::exists(source)) {
-    if (error) *error = source;
+  // The merchant's own button pictures (the user's button folder) come before the shipped ones.
+  const QString source = look.Filename.isEmpty() ? QString() : kelvo::FindButtonPicture(TButtonKind::ThemeButton, look.Filename);
+  if (source.isEmpty()) {
+    if (error) *error = ThemeButtonFolder() + look.Filename;
     return {};
   }
   TGifAnimation gif;

@@ -2,6 +2,7 @@
 #include "TdmSiteProducer.h"
 
 #include "FileHelpers.h"
+#include "TButtonPictures.h"
 #include "HtmlColor.h"
 #include "SiteEscaping.h"
 #include "TObjectStream.h"
@@ -592,7 +593,8 @@ void TdmSiteProducer::GenerateProductPages() {
   };
   copy(t + QStringLiteral("tallybuttons/") + logo, s + QStringLiteral("images/") + logo);
   const QString buy = m_store.Theme()->BuyButton()->FileName();
-  if (!buy.isEmpty()) copy(t + QStringLiteral("buybuttons/") + buy, s + QStringLiteral("images/") + buy);
+  // The merchant's own buy-button pictures (the user's button folder) come before the shipped ones.
+  if (!buy.isEmpty()) copy(kelvo::FindButtonPicture(TButtonKind::BuyButton, buy), s + QStringLiteral("images/") + buy);
 
   const TProductBriefLayout &brief = *m_store.Theme()->ProductBriefLayout();
   QString rowTemplate = t + QStringLiteral("Products/") + brief.Layout() + QStringLiteral(".tbl");
