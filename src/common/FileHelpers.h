@@ -27,3 +27,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *e
 bool IsPlainRelativePath(const QString &name);
 
 } // namespace kelvo
+
+namespace kelvo {
+
+// Writes a new file: the data goes to a temporary file in the same folder, which then takes the name only
+// when no file of that name exists (an existing file is never replaced). Returns false when the name is
+// taken or writing failed; `error` receives the reason and `taken` tells the two apart.
+bool CreateFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
+                          bool *taken = nullptr);
+
+} // namespace kelvo

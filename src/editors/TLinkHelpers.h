@@ -2,7 +2,6 @@
 // The link helpers of the category and additional-page dialogs: they fill a link field with a page of the
 // catalogue folder, a file, an e-mail address or an address. The folder always ends with a separator.
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -19,12 +18,12 @@ public:
   static void ViewFile(const QString &path, QWidget *parent);
   // Asks for an e-mail address ("Create E-mail Hyperlink"); "mailto:" + address, or empty.
   static QString AskEmailLink(const QString &currentLink, QWidget *parent);
-  // Lets the merchant pick a file, copying it into the folder on request; the lower-cased bare name, or empty.
+  // Lets the merchant pick a file, copying it into the folder on request (TakeLinkFile); the name to link,
+  // or an empty text when cancelled or refused.
   static QString SelectLinkFile(const QString &folder, QWidget *parent);
 
-  // The external HTML editor's "edit a file and wait" (set by the editor-link code): path, localise pictures,
-  // strip tags, turn entities back, extract the body. When unset the page opens with its default program.
-  static std::function<bool(const QString &path, bool images, bool stripTags, bool entities, bool body,
-                            QWidget *parent)>
-      EditFileInEditor;
+  // "Select File" after the file dialog: a file outside the catalogue folder is copied in under its
+  // lower-cased name when the merchant agrees (asking before it replaces a file there; the catalogue file
+  // and the table and picture folders are never replaced). Returns the name to link, or an empty text.
+  static QString TakeLinkFile(const QString &folder, const QString &chosenPath, QWidget *parent);
 };

@@ -263,7 +263,11 @@ void TfrmCategory::rbCreateSubCategoryClick() {
 void TfrmCategory::NodeTypeChange(int type) {
   EnsureEditing();
   kelvo::Table &cat = *m_tables.tblCategories;
-  if (type != ProductCategory && m_tables.tblProducts->Active() && m_tables.tblProducts->RecordCount() > 0) {
+  // The category's own products count, whatever the product view shows ("Filter On" cleared shows them all).
+  const QVariant id = cat.Value("CategoryID");
+  const bool hasProducts = m_tables.tblProducts->Active() && !id.isNull() &&
+                           !m_tables.tblProducts->Query(kelvo::TableFilter::Equals("CategoryID", id)).isEmpty();
+  if (type != ProductCategory && hasProducts) {
     type = ProductCategory;
     SetTypeRadio(type);
     TMessageDlg::Warning(tr("This category has products. Please remove all products under this ") + "\r\n" +
@@ -305,6 +309,8 @@ void TfrmCategory::LinkButtonClick(int tag) {
   case 4: TLinkHelpers::ViewFile(m_folder + cat.Value("URL").toString(), this); return;
   default: return;
   }
+  // A helper that was cancelled or refused gives nothing back; the link typed so far stays.
+  if (result.isEmpty()) return;
   cat.SetValue("URL", result);
   edtURL->setText(result);
 }

@@ -5,8 +5,13 @@
 #include "TOrderXml.h"
 #include "TPasswordHash.h"
 #include "TSettingsUpload.h"
+#include "TSiteFolder.h"
+#include "TestEnvironment.h"
 
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace kelvo::hosting;
@@ -127,6 +132,10 @@ TEST(HostingCart, RefusesMalformedPosts) {
       {"line of other merchant", {{"MerchantID0", "2002"}}, "another merchant"},
       {"no code, no name", {{"prodcode0", ""}, {"prodname0", ""}}, "neither"},
       {"huge quantity", {{"quantity0", "99999999"}}, "too large"},
+      // Each number is in range, but the amount is more than the order manager's money columns hold exactly.
+      {"amount past a money column",
+       {{"unitprice0", "9000000000"}, {"unitpriceextax0", "9000000000"}, {"quantity0", "200"}},
+       "larger than an order can hold"},
   };
   for (const Case &c : cases) {
     auto pairs = standardLine(0, "T1", "2", "10.00");
@@ -342,8 +351,10 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   o.freight = 2.5;
   o.tax = 0;
   o.total = 27.5;
+  // What a shopper typed may hold line breaks and characters XML cannot carry: those are left out.
+  o.instructions = QString::fromUtf8("Ring\x01 twice\r\nthanks \xef\xbf\xbf\xf0\x9f\x8d\xb5");
   o.lines = {TOrderLine{2, "Tea", "T1", 10, 0.1, "<b>Size:</b>&nbsp;L"}, TOrderLine{1, "Cup", "C1", 5, 0, ""}};
-  o.payment = {{"Payment Method", "Cheque"}, {"Note", "x"}};
+  o.payment = {{"Payment Method", "Cheque"}, {"Note \"a\"\n", "x & y"}};
   const QByteArray xml = OrderReplyXml(o, 3);
   QDomDocument doc;
   ASSERT_TRUE(doc.setContent(xml));
@@ -354,6 +365,7 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   EXPECT_EQ(first(root, "DateTime"), "2002-06-19 14:05:30");
   EXPECT_EQ(first(root, "Geography"), "3");
   EXPECT_EQ(first(root, "CustomerName"), "Lee & Sons <Ltd>");
+  EXPECT_EQ(first(root, "AdditionalInstructions"), QString::fromUtf8("Ring twice\nthanks \xf0\x9f\x8d\xb5"));
   EXPECT_EQ(first(root, "PromotionTotal"), "0.00");
   EXPECT_EQ(first(root, "Total"), "27.50");
   const QDomNodeList products = root.elementsByTagName("product");
@@ -368,6 +380,8 @@ TEST(HostingOrderReply, DocumentAsTheOrderDownloadReadsIt) {
   ASSERT_EQ(details.size(), 2);
   EXPECT_EQ(details.item(0).toElement().attribute("title"), "Payment Method");
   EXPECT_EQ(details.item(0).toElement().text(), "Cheque");
+  EXPECT_EQ(details.item(1).toElement().attribute("title"), "Note \"a\"\n");
+  EXPECT_EQ(details.item(1).toElement().text(), "x & y");
 
   QDomDocument none;
   ASSERT_TRUE(none.setContent(OrderReplyXml(std::nullopt, 0)));
@@ -408,6 +422,98 @@ TEST(HostingUpload, FieldChecksPerScript) {
     EXPECT_EQ(CheckUploadFields(c.script, form(c.fields)).isEmpty(), c.ok)
         << c.script << " " << CheckUploadFields(c.script, form(c.fields)).toStdString();
   EXPECT_EQ(FailureReply("Bad\r\nthing", "Try again"), "Result=Failed\r\nReason=Bad  thing\r\nHint=Try again\r\n");
+}
+
+TEST(HostingCheckout, TotalsPastAMoneyColumnAreRefused) {
+  // Lines within bounds whose freight (a percentage of the sub-total) takes the total past what an order holds.
+  TCart cart = twoLineCart();
+  cart.lines[0].unitPrice = 4e9;
+  cart.lines[0].quantity = 100; // 400,000,000,000 before freight
+  const TMerchantSettings s = settingsFrom(
+      {{"UpdateFreight", {{"FreightMode", "5"}, {"RecordCount", "1"}, {"ModeType_1", "5"}, {"Minimum_1", "0"},
+                          {"Maximum_1", "1e12"}, {"PercentageLocal_1", "200"}}}});
+  const QList<QPair<QString, QString>> shopper = {
+      {"CustomerName", "Ann"}, {"CustomerEmail", "ann@example.com"}, {"Address1", "1 Road"}, {"City", "Town"},
+      {"Country", "Land"},     {"Geography", "1"},                   {"PaymentMethod", "4"}};
+  QStringList errors;
+  BuildOrder(cart, s, form(shopper), &errors);
+  EXPECT_TRUE(errors.join(" ").contains("larger than an order can hold")) << errors.join(" ").toStdString();
+  // The same cart without that freight is an order.
+  errors.clear();
+  BuildOrder(cart, settingsFrom({}), form(shopper), &errors);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(" ").toStdString();
+}
+
+TEST(HostingSite, ServesOnlyRegularFilesInsideTheFolder) {
+  const QString top = kelvo::test::MakeTempFolder("site-folder");
+  const QString site = top + "/site";
+  ASSERT_TRUE(QDir().mkpath(site + "/sub"));
+  ASSERT_TRUE(QDir().mkpath(top + "/private"));
+  auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(site + "/index.htm", "<html>home</html>");
+  write(site + "/style.css", "body{}");
+  write(site + "/sub/index.html", "<html>sub</html>");
+  write(site + QString::fromUtf8("/caf\xC3\xA9 menu.htm"), "menu");
+  write(top + "/secret.txt", "secret");
+  write(top + "/private/key.pem", "key");
+  ASSERT_TRUE(QFile::link(site + "/index.htm", site + "/home.htm"));    // a link inside: served
+  ASSERT_TRUE(QFile::link(top + "/secret.txt", site + "/secret.txt"));  // a link leading out: not followed
+  ASSERT_TRUE(QFile::link(top + "/private", site + "/private"));        // a folder leading out: not followed
+  ASSERT_TRUE(QFile::link(site + "/loop", site + "/loop"));             // a link to itself
+
+  const TSiteFolder folder(site);
+  struct Case {
+    const char *path;
+    const char *file; // below the site folder; nullptr: nothing served
+  };
+  const Case cases[] = {
+      {"/", "index.htm"},
+      {"/index.htm", "index.htm"},
+      {"/style.css", "style.css"},
+      {"/sub", "sub/index.html"},
+      {"/sub/", "sub/index.html"},
+      {"//sub/./index.html", "sub/index.html"},
+      {"/caf%C3%A9%20menu.htm", "caf\xC3\xA9 menu.htm"},
+      {"/home.htm", "index.htm"},
+      {"/missing.htm", nullptr},
+      {"/../secret.txt", nullptr},
+      {"/sub/../../secret.txt", nullptr},
+      {"/%2e%2e/secret.txt", nullptr},
+      {"/%2E%2E%2Fsecret.txt", nullptr},
+      {"/secret.txt", nullptr},
+      {"/private/key.pem", nullptr},
+      {"/private/", nullptr},
+      {"/loop", nullptr},
+      {"/index.htm%00.css", nullptr},
+      {"/bad%zz", nullptr},
+      {"index.htm", nullptr},
+  };
+  for (const Case &c : cases) {
+    const auto f = folder.Resolve(c.path);
+    if (!c.file) {
+      EXPECT_FALSE(f) << c.path << " served " << (f ? f->path.toStdString() : std::string());
+      continue;
+    }
+    ASSERT_TRUE(f) << c.path;
+    EXPECT_EQ(f->path, QDir(site).canonicalPath() + "/" + QString::fromUtf8(c.file)) << c.path;
+    EXPECT_EQ(f->size, QFileInfo(f->path).size()) << c.path;
+  }
+
+  struct Type {
+    const char *name;
+    const char *type;
+  };
+  const Type types[] = {{"a.htm", "text/html"},  {"a.HTML", "text/html"},  {"a.css", "text/css"},
+                        {"a.js", "text/javascript"}, {"a.gif", "image/gif"}, {"a.JPG", "image/jpeg"},
+                        {"a.png", "image/png"},  {"a.pdf", "application/pdf"}, {"noext", "application/octet-stream"},
+                        {"dir.d/noext", "application/octet-stream"}};
+  for (const Type &t : types) EXPECT_EQ(TSiteFolder::ContentType(t.name), QByteArray(t.type)) << t.name;
+  EXPECT_THROW(TSiteFolder(top + "/secret.txt"), THostError);
+  EXPECT_THROW(TSiteFolder(top + "/none"), THostError);
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QUrl>
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace kelvo::test {
 namespace {
@@ -36,11 +41,13 @@ HttpReply perform(CURL *c, const QString &caFile) {
 
 } // namespace
 
-TallyHostProcess::TallyHostProcess(const QString &dbFile, const QString &certFolder)
+TallyHostProcess::TallyHostProcess(const QString &dbFile, const QString &certFolder, const QStringList &extra,
+                                   const QString &listen)
     : process_(std::make_unique<QProcess>()) {
-  QStringList args = {"--db", dbFile, "--listen", "127.0.0.1:0"};
+  QStringList args = {"--db", dbFile, "--listen", listen};
   if (!certFolder.isEmpty())
     args << "--tls-cert" << certFolder + "/tallyhost.crt" << "--tls-key" << certFolder + "/tallyhost.key";
+  args += extra;
   process_->setProcessChannelMode(QProcess::MergedChannels);
   process_->start(program(), args);
   if (!process_->waitForStarted(10000)) return;
@@ -71,11 +78,18 @@ bool TallyHostProcess::Running() const { return process_->state() == QProcess::R
 
 QString TallyHostProcess::HostAndPort() const { return QString(baseUrl_).remove(QRegularExpression("^https?://")); }
 
+int TallyHostProcess::Port() const { return baseUrl_.section(':', -1).toInt(); }
+
 QString TallyHostProcess::Output() const { return QString::fromUtf8(output_ + process_->readAll()); }
 
-int TallyHostProcess::RunOnce(const QStringList &args, QByteArray *out, const QByteArray &input) {
+int TallyHostProcess::WaitForExit(int ms) {
+  if (process_->state() != QProcess::NotRunning && !process_->waitForFinished(ms)) return -1;
+  return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+}
+
+int TallyHostProcess::RunOnce(const QStringList &args, QByteArray *out, const QByteArray &input, QByteArray *err) {
   QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.setProcessChannelMode(err ? QProcess::SeparateChannels : QProcess::MergedChannels);
   p.start(program(), args);
   if (!p.waitForStarted(10000)) return -1;
   if (!input.isEmpty()) p.write(input);
@@ -85,7 +99,8 @@ int TallyHostProcess::RunOnce(const QStringList &args, QByteArray *out, const QB
     p.waitForFinished(5000);
     return -1;
   }
-  if (out) *out = p.readAll();
+  if (out) *out = p.readAllStandardOutput();
+  if (err) *err = p.readAllStandardError();
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -125,6 +140,64 @@ HttpReply HttpGet(const QString &url, const QString &caFile) {
   HttpReply r = perform(c, caFile);
   curl_easy_cleanup(c);
   return r;
+}
+
+RawConnection::RawConnection(int port) {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) return;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(quint16(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+RawConnection::~RawConnection() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RawConnection::Send(const QByteArray &bytes) {
+  qsizetype sent = 0;
+  while (fd_ >= 0 && sent < bytes.size()) {
+    const ssize_t n = ::send(fd_, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += n;
+  }
+  return fd_ >= 0;
+}
+
+void RawConnection::EndSending() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
+}
+
+bool RawConnection::Readable(int ms) {
+  pollfd p{fd_, POLLIN, 0};
+  return fd_ >= 0 && ::poll(&p, 1, ms) > 0;
+}
+
+QByteArray RawConnection::ReadAll(int ms) { return ReadUntil(QByteArray(), ms); }
+
+QByteArray RawConnection::ReadUntil(const QByteArray &bytes, int ms) {
+  QByteArray got;
+  const QDeadlineTimer deadline(ms);
+  while (fd_ >= 0 && !deadline.hasExpired()) {
+    if (!bytes.isEmpty() && got.contains(bytes)) break;
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, int(std::max<qint64>(1, deadline.remainingTime()))) <= 0) continue;
+    char buffer[8192];
+    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    got.append(buffer, n);
+  }
+  return got;
+}
+
+int RawStatus(const QByteArray &reply) {
+  static const QRegularExpression re("^HTTP/1\\.[01] (\\d{3}) ");
+  return re.match(QString::fromLatin1(reply.left(64))).captured(1).toInt();
 }
 
 QByteArray FormBody(const QList<QPair<QString, QString>> &fields) {

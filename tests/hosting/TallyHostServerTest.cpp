@@ -3,10 +3,12 @@
 #include "TallyHostProcess.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kelvo::test;
 
@@ -142,6 +144,36 @@ TEST_P(TallyHostServer, SettingsUploadsOfEveryScript) {
   EXPECT_EQ(ReplyValue(r.body, "Result"), "Failed");
   EXPECT_TRUE(ReplyValue(r.body, "Reason").contains("FreightMode"));
   EXPECT_FALSE(ReplyValue(r.body, "Hint").isEmpty());
+
+  // The command line lists what was stored: script by script, each field in the order it came, the account
+  // fields left out, one line per field (a line break in a value written as \n).
+  r = upload("UpdateWorkflow", {{"WorkflowID_1", "1"}, {"Message_1", "Dear customer,\r\nthanks \\o/"},
+                                {"RecordCount", "1"}});
+  EXPECT_EQ(r.body, "Result=OK\r\n");
+  QByteArray out;
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db_, "--list-settings", mid()}, &out), 0) << out.toStdString();
+  QStringList expected = {"UpdateRegistration MerchantName=Tea & Co", "UpdateRegistration OldMerchantID=",
+                          "UpdateRegistration BGColor=FFFFEE"};
+  for (const auto &g : groups) {
+    if (g.first == "UpdateWorkflow") continue;
+    for (const auto &f : g.second) expected.append(g.first + " " + f.first + "=" + f.second);
+  }
+  const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+  for (const QString &e : expected) EXPECT_TRUE(lines.contains(e)) << e.toStdString() << "\n" << out.toStdString();
+  EXPECT_TRUE(lines.contains("UpdateWorkflow Message_1=Dear customer,\\r\\nthanks \\\\o/")) << out.toStdString();
+  EXPECT_TRUE(lines.contains("UpdateTax Version=tallybrisk*4.2*1028"));
+  EXPECT_TRUE(lines.filter(QRegularExpression("^\\w+ (?i:username|password|merchantid)=")).isEmpty());
+  EXPECT_FALSE(out.contains("s3cret"));
+  // Scripts in the order of the upload scripts, each script's lines together and in the order sent.
+  QStringList scripts;
+  for (const QString &l : lines)
+    if (scripts.isEmpty() || scripts.last() != l.section(' ', 0, 0)) scripts.append(l.section(' ', 0, 0));
+  EXPECT_EQ(scripts, QStringList({"UpdateRegistration", "UpdateFreight", "UpdatePromotions", "UpdateWorkflow",
+                                  "UpdateTax", "UpdateShoppingCart"}));
+  EXPECT_LT(lines.indexOf("UpdateFreight InitialLocalFreight=5"), lines.indexOf("UpdateFreight FreightMode=4"));
+  // The other merchant uploaded nothing.
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db_, "--list-settings", QString::number(other_)}, &out), 0);
+  EXPECT_TRUE(out.isEmpty()) << out.toStdString();
 
   // The checkout follows what was uploaded: its colour, destinations and payment methods, freight and its tax.
   const HttpReply page = checkout(line(0, "T1", "Tea", 2, "10.00", "0.10"), 1);
@@ -300,7 +332,7 @@ TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
     EXPECT_TRUE(r.body.contains(c.contains)) << c.what << ": " << r.body.toStdString();
   }
   // Oversized bodies and a wrong method.
-  EXPECT_GE(HttpPost(host_->BaseUrl() + cart, QByteArray(2 * 1024 * 1024, 'a'), ca_).status, 400);
+  EXPECT_EQ(HttpPost(host_->BaseUrl() + cart, QByteArray(2 * 1024 * 1024, 'a'), ca_).status, 413);
   EXPECT_EQ(HttpGet(host_->BaseUrl() + "/App2Server/GetSingleOrder.asp", ca_).status, 405);
   // Still serving.
   EXPECT_TRUE(host_->Running());
@@ -310,35 +342,150 @@ TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
 INSTANTIATE_TEST_SUITE_P(Transport, TallyHostServer, ::testing::Values(ServerCase{"http", false}, ServerCase{"https", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A generated site served beside the checkout on one origin: its files with their content types, nothing
+// outside the folder, and the checkout's own addresses still answered by the server.
+TEST(TallyHostSite, ServesTheSiteBesideTheCheckout) {
+  const QString folder = MakeTempFolder("tallyhost-site");
+  const QString site = folder + "/site";
+  ASSERT_TRUE(QDir().mkpath(site + "/images"));
+  auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(site + "/index.htm", "<html><body>Welcome</body></html>");
+  write(site + "/viewcart.htm", "<html><body>Cart</body></html>");
+  write(site + "/addproduct.js", "function addProductToCart(f){return false;}");
+  write(site + "/style.css", "body{color:#000}");
+  write(site + "/images/logo.gif", QByteArray("GIF89a\x01\x00\x01\x00", 10));
+  write(folder + "/secret.txt", "not for the web");
+  ASSERT_TRUE(QFile::link(folder + "/secret.txt", site + "/secret.txt"));
+  ASSERT_TRUE(QFile::link(folder, site + "/up"));
+  const QString db = folder + "/host.db";
+  const qint64 merchant = TallyHostProcess::AddMerchant(db, "alice", "pw");
+  ASSERT_GT(merchant, 0);
+  TallyHostProcess host(db, QString(), {"--site", site});
+  ASSERT_TRUE(host.Running()) << host.Output().toStdString();
+
+  struct Case {
+    const char *path;
+    int status;
+    const char *type;     // start of the content type
+    const char *contains; // part of the body
+  };
+  const Case cases[] = {
+      {"/", 200, "text/html", "Welcome"},
+      {"/viewcart.htm?x=1", 200, "text/html", "Cart"},
+      {"/addproduct.js", 200, "text/javascript", "addProductToCart"},
+      {"/style.css", 200, "text/css", "color"},
+      {"/images/logo.gif", 200, "image/gif", "GIF89a"},
+      {"/missing.htm", 404, "text/plain", "Not found"},
+      {"/secret.txt", 404, "text/plain", "Not found"},
+      {"/up/secret.txt", 404, "text/plain", "Not found"},
+      {"/%2e%2e/secret.txt", 404, "text/plain", "Not found"},
+      {"/up/host.db", 404, "text/plain", "Not found"},
+  };
+  for (const Case &c : cases) {
+    const HttpReply r = HttpGet(host.BaseUrl() + c.path);
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_TRUE(r.contentType.startsWith(c.type)) << c.path << " " << r.contentType.toStdString();
+    EXPECT_TRUE(r.body.contains(c.contains)) << c.path;
+    EXPECT_FALSE(r.body.contains("not for the web")) << c.path;
+  }
+  // Paths curl would tidy up, a HEAD, and a post to a page.
+  const struct {
+    QByteArray request;
+    int status;
+  } raws[] = {
+      {"GET /../secret.txt HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 404},
+      {"GET /images/../../secret.txt HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 404},
+      {"HEAD /index.htm HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 200},
+      {"POST /index.htm HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nConnection: close\r\n\r\na=1", 405},
+  };
+  for (const auto &raw : raws) {
+    RawConnection c(host.Port());
+    c.Send(raw.request);
+    const QByteArray reply = c.ReadAll(10000);
+    EXPECT_EQ(RawStatus(reply), raw.status) << raw.request.toStdString();
+    EXPECT_FALSE(reply.contains("not for the web"));
+    if (raw.request.startsWith("HEAD")) {
+      EXPECT_TRUE(reply.contains("Content-Length: 33")) << reply.toStdString();
+      EXPECT_FALSE(reply.contains("Welcome"));
+    }
+  }
+  // The checkout answers on the same origin as the pages.
+  const HttpReply page = HttpPost(host.BaseUrl() + "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=" +
+                                      QString::number(merchant),
+                                  FormBody({{"quantity0", "1"}, {"prodcode0", "T1"}, {"prodname0", "Tea"},
+                                            {"unitprice0", "4.00"}, {"ProductCount", "1"}, {"Version", "x"}}));
+  EXPECT_EQ(page.status, 200);
+  EXPECT_TRUE(page.body.contains("name=\"CartToken\"")) << page.body.toStdString();
+}
+
 TEST(TallyHostCommandLine, HelpAddMerchantAndErrors) {
+  const mode_t mask = ::umask(022);
   const QString folder = MakeTempFolder("tallyhost-cli");
   const QString db = folder + "/host.db";
-  QByteArray out;
-  ASSERT_EQ(TallyHostProcess::RunOnce({"--help"}, &out), 0);
-  for (const char *word : {"--listen", "--tls-cert", "--tls-key", "--add-merchant", "--list-orders", "standard input"})
-    EXPECT_TRUE(out.contains(word)) << word;
+  QByteArray out, err;
+  // Help and version on standard output with exit 0.
+  for (const char *help : {"--help", "-h"}) {
+    ASSERT_EQ(TallyHostProcess::RunOnce({help}, &out, {}, &err), 0) << help;
+    for (const char *word : {"--listen", "--tls-cert", "--tls-key", "--site", "--add-merchant", "--list-orders",
+                             "--list-settings", "standard input"})
+      EXPECT_TRUE(out.contains(word)) << help << " " << word;
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+  }
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--version"}, &out, {}, &err), 0);
+  EXPECT_TRUE(out.startsWith("TallyHost 4.")) << out.toStdString();
+
   // The password from standard input; the merchant identifier is digits only.
   ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "carol"}, &out, "pa ss\n"), 0);
   EXPECT_TRUE(QRegularExpression("^\\d+$").match(QString::fromUtf8(out.trimmed())).hasMatch()) << out.toStdString();
   const QByteArray id = out.trimmed();
-  // The password is not stored in the clear.
+  // The password is not stored in the clear, and the database is for its owner's eyes only.
   QFile f(db);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_FALSE(f.readAll().contains("pa ss"));
-  // A second merchant gets another identifier; a taken name is refused.
-  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "dave", "pw2"}, &out), 0);
+  EXPECT_EQ(f.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+  // "-" for standard input is still understood; a second merchant gets another identifier; a taken name
+  // is refused.
+  ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "dave", "-"}, &out, "pw2\n"), 0);
   EXPECT_NE(out.trimmed(), id);
-  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "CAROL", "x"}, &out), 0);
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "CAROL"}, &out, "x\n"), 1);
   EXPECT_TRUE(out.contains("already taken"));
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "erin"}, &out, "\n"), 1);
   ASSERT_EQ(TallyHostProcess::RunOnce({"--db", db, "--list-orders", QString::fromUtf8(id)}, &out), 0);
   EXPECT_TRUE(out.contains("0 order(s)"));
-  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--list-orders", "77"}, &out), 0);
-  EXPECT_NE(TallyHostProcess::RunOnce({"--listen", "0"}, &out), 0); // no database
-  EXPECT_NE(TallyHostProcess::RunOnce({"--db", db, "--listen", "0", "--tls-cert", folder + "/none.crt",
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--list-orders", "77"}, &out), 1);
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--list-settings", "77"}, &out, {}, &err), 1);
+  EXPECT_TRUE(err.contains("no merchant")) << err.toStdString();
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--listen", "0", "--tls-cert", folder + "/none.crt",
                                        "--tls-key", folder + "/none.key"},
                                       &out),
-            0);
+            1);
   EXPECT_TRUE(out.contains("could not be loaded"));
+
+  // Wrong arguments: a message on standard error and exit 2. A password is never taken from the arguments.
+  const QList<QStringList> wrong = {
+      {"--no-such-option"},
+      {"--listen", "0"},                                       // no database
+      {"--db", db},                                            // nothing to do
+      {"--db", db, "--listen", "0", "--list-orders", "1001"},  // two things to do
+      {"--db", db, "--add-merchant", "frank", "secret"},      // the password as an argument
+      {"--db", db, "--listen", "localhost:http"},
+      {"--db", db, "--listen", "0", "--tls-cert", "a.crt"},
+      {"--db", db, "--listen", "0", "--request-timeout", "0"},
+      {"--db", db, "--listen", "0", "--open-carts-per-address", "many"},
+      {"--db", db, "--list-settings"},
+  };
+  for (const QStringList &args : wrong) {
+    EXPECT_EQ(TallyHostProcess::RunOnce(args, &out, {}, &err), 2) << args.join(' ').toStdString();
+    EXPECT_FALSE(err.isEmpty()) << args.join(' ').toStdString();
+    EXPECT_FALSE(out.contains("secret"));
+  }
+  // The refused runs changed nothing: "frank" is still free.
+  EXPECT_EQ(TallyHostProcess::RunOnce({"--db", db, "--add-merchant", "frank"}, &out, "other\n"), 0) << out.toStdString();
+  ::umask(mask);
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "HeadlessUpload.h"
 #include "HeadlessUploadSettings.h"
 #endif
+#ifdef HAVE_KELVO_EDITORS
+#include "HeadlessAddImage.h"
+#endif
 
 namespace {
 
@@ -85,6 +88,10 @@ QList<THeadlessCommand> HeadlessCommands() {
                                  QTextStream in(stdin);
                                  return RunHeadlessUploadSettings(args, in, out, err);
                                }};
+#endif
+#ifdef HAVE_KELVO_EDITORS
+  // Product pictures (library kelvo_editors).
+  commands << THeadlessCommand{"--add-image", HeadlessAddImageUsage(), HeadlessAddImageHelp(), RunHeadlessAddImage};
 #endif
   return commands;
 }

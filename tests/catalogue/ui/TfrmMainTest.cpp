@@ -988,10 +988,8 @@ private slots:
     // A link item: "New Page" writes a page titled after the category; "Insert Email" pre-fills the address;
     // "Edit Page" refuses what is not a local page.
     w->actFullCollapse->trigger();
-    // The new page opens for editing; here the opener only records it.
-    TUrlCatcher opener;
-    QDesktopServices::setUrlHandler("file", &opener, "open");
-    QString pageUrl, emailPrompt, refused;
+    // The new page opens in the HTML editor: its choice window comes (and is cancelled here).
+    QString pageUrl, emailPrompt, refused, editorChoice;
     TModalScript link;
     link.Then("link item", [&](QWidget *wd) {
       auto *dialog = qobject_cast<TfrmCategory *>(wd);
@@ -1001,6 +999,10 @@ private slots:
       {
         TModalScript inner;
         inner.Input("size guide").Input("sizes"); // a space is refused, then a good name
+        inner.Then("editor choice", [&](QWidget *choice) {
+          editorChoice = choice->windowTitle();
+          static_cast<QDialog *>(choice)->reject();
+        });
         dialog->btnNewPage->click();
         QVERIFY2(inner.Unexpected().isEmpty(), qPrintable(inner.Unexpected().join("; ")));
       }
@@ -1033,8 +1035,7 @@ private slots:
     }, kCategory);
     w->actAddCategory->trigger();
     QVERIFY(WaitForScript(link));
-    QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(opener.urls.value(0).toLocalFile(), folder + "sizes.htm");
+    QCOMPARE(editorChoice, QString("Select Editor"));
     QCOMPARE(pageUrl, QString("sizes.htm"));
     QCOMPARE(emailPrompt, QString("old@example.org"));
     QCOMPARE(refused, QString("The file is not a local Internet Page."));

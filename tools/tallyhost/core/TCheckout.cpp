@@ -24,6 +24,8 @@ double rateField(const TFormFields &post, const QString &name, const QString &pr
   return v;
 }
 
+const char *const kTooLarge = "The amount of this order is larger than an order can hold.";
+
 QString limited(const QString &text, int max = TCheckoutLimits::kMaxTextLength) { return text.trimmed().left(max); }
 
 bool inRange(double value, double a, double b) { return value >= std::min(a, b) && value <= std::max(a, b); }
@@ -41,6 +43,7 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
   TCart cart;
   cart.merchantId = merchantId;
   cart.version = limited(post.Value("Version"), 100);
+  double amount = 0;
   for (qint64 i = 0; i < *count; ++i) {
     const QString n = QString::number(i);
     if (!post.Has("quantity" + n)) throw THostError(QString("Product line %1 is missing.").arg(i + 1));
@@ -81,6 +84,8 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
                              limited(post.Value(base + "Value")).toHtmlEscaped()));
     }
     l.customFields = custom.join("<br>");
+    amount += l.unitPrice * (1 + std::max(l.domesticTax, l.internationalTax)) * double(l.quantity);
+    if (amount > TCheckoutLimits::kMaxMoney) throw THostError(QString(kTooLarge));
     cart.lines.append(l);
   }
   return cart;
@@ -260,6 +265,11 @@ TOrder BuildOrder(const TCart &cart, const TMerchantSettings &s, const TFormFiel
   if (cart.lines.isEmpty()) errors->append("The shopping cart is empty.");
 
   const TOrderTotals t = ComputeTotals(cart, s, o.geography);
+  for (const double amount : {t.subTotal, t.freight, t.tax, t.total})
+    if (!(amount <= TCheckoutLimits::kMaxMoney)) {
+      errors->append(kTooLarge);
+      break;
+    }
   o.subTotal = t.subTotal;
   o.promotion = t.promotion;
   o.freight = t.freight;

@@ -25,13 +25,16 @@ struct TCheckoutLimits {
   static constexpr qint64 kMaxLines = 500;
   static constexpr qint64 kMaxQuantity = 1000000;
   static constexpr double kMaxAmount = 1e10;
+  // The largest amount of an order: the order manager keeps money with four decimals in a floating-point
+  // column, which holds them exactly only below 2^53 / 10^4 (about 9.007e11).
+  static constexpr double kMaxMoney = 900000000000.0;
   static constexpr int kMaxCustomFields = 50;
   static constexpr int kMaxTextLength = 1000;
 };
 
 // Reads the cart lines of a checkout post for merchant `merchantId` (from the address). Lines whose
 // quantity is 0, blank or not a number are left out, as the cart pages leave them out. Throws THostError
-// naming the first fault when the post is malformed.
+// naming the first fault when the post is malformed or its amount is more than an order can hold.
 TCart ParseCartPost(const TFormFields &post, qint64 merchantId);
 
 struct TOrderTotals {
@@ -51,7 +54,8 @@ TOrderTotals ComputeTotals(const TCart &cart, const TMerchantSettings &settings,
                            const QDate &today = QDate::currentDate());
 
 // Checks the checkout page's fields and builds the order (without its number). `errors` receives one text per
-// fault; the order is only meaningful when it stays empty.
+// fault (an order whose totals are more than an order can hold among them); the order is only meaningful
+// when it stays empty.
 TOrder BuildOrder(const TCart &cart, const TMerchantSettings &settings, const TFormFields &form, QStringList *errors);
 
 bool IsPlausibleEmail(const QString &text);

@@ -1,125 +1,133 @@
 #include "TCheckoutPages.h"
 
+#include <QStringBuilder>
+
 namespace kelvo::hosting {
 namespace {
 
+// The pages are put together by appending (QStringBuilder), which is several times cheaper than filling
+// placeholders; the checkout page is answered for every cart that a shop hands over.
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
 
 QString pageStart(const QString &title, const QString &bgColor) {
-  QString bg = bgColor.isEmpty() ? QString("FFFFFF") : bgColor;
-  return QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
-                 "<style>body{font-family:Verdana,Arial,sans-serif;font-size:10pt;background:#%2}"
-                 "table.lines{border-collapse:collapse}table.lines td,table.lines th{border:1px solid #999;"
-                 "padding:3px 6px}.money{text-align:right}.errors{color:#B00000}label{display:inline-block;"
-                 "min-width:12em}</style></head><body>\n")
-      .arg(esc(title), esc(bg));
+  const QString bg = bgColor.isEmpty() ? QStringLiteral("FFFFFF") : bgColor;
+  return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" % esc(title) %
+         u"</title><style>body{font-family:Verdana,Arial,sans-serif;font-size:10pt;background:#" % esc(bg) %
+         u"}table.lines{border-collapse:collapse}table.lines td,table.lines th{border:1px solid #999;"
+         u"padding:3px 6px}.money{text-align:right}.errors{color:#B00000}label{display:inline-block;"
+         u"min-width:12em}</style></head><body>\n";
 }
 
-QString linesTable(const QList<TCartLine> &lines, double subTotal) {
-  QString h = "<table class=\"lines\" id=\"lines\"><tr><th>Quantity</th><th>Product Code</th><th>Product Name</th>"
-              "<th>Unit Price</th><th>Amount</th></tr>\n";
+void appendLines(QString &h, const QList<TCartLine> &lines, double subTotal) {
+  h += u"<table class=\"lines\" id=\"lines\"><tr><th>Quantity</th><th>Product Code</th><th>Product Name</th>"
+       u"<th>Unit Price</th><th>Amount</th></tr>\n";
   for (const TCartLine &l : lines) {
-    h += QString("<tr><td class=\"money\">%1</td><td>%2</td><td>%3%4</td><td class=\"money\">%5</td>"
-                 "<td class=\"money\">%6</td></tr>\n")
-             .arg(l.quantity)
-             .arg(esc(l.code), esc(l.name), l.customFields.isEmpty() ? QString() : "<br><i>" + l.customFields + "</i>",
-                  FormatMoney(l.unitPrice), FormatMoney(l.unitPrice * double(l.quantity)));
+    h += u"<tr><td class=\"money\">" % QString::number(l.quantity) % u"</td><td>" % esc(l.code) % u"</td><td>" %
+         esc(l.name);
+    if (!l.customFields.isEmpty()) h += u"<br><i>" % l.customFields % u"</i>";
+    h += u"</td><td class=\"money\">" % FormatMoney(l.unitPrice) % u"</td><td class=\"money\">" %
+         FormatMoney(l.unitPrice * double(l.quantity)) % u"</td></tr>\n";
   }
-  h += QString("<tr><td colspan=\"4\">Sub-Total (excluding tax and freight)</td><td class=\"money\" "
-               "id=\"subtotal\">%1</td></tr></table>\n")
-           .arg(FormatMoney(subTotal));
-  return h;
+  h += u"<tr><td colspan=\"4\">Sub-Total (excluding tax and freight)</td><td class=\"money\" id=\"subtotal\">" %
+       FormatMoney(subTotal) % u"</td></tr></table>\n";
 }
 
-QString textInput(const TFormFields &entered, const QString &name, const QString &label, int size = 40) {
-  return QString("<p><label for=\"%1\">%2</label> <input type=\"text\" id=\"%1\" name=\"%1\" size=\"%3\" "
-                 "value=\"%4\"></p>\n")
-      .arg(name, esc(label))
-      .arg(size)
-      .arg(esc(entered.Value(name)));
+void appendTextInput(QString &h, const TFormFields &entered, const QString &name, const QString &label,
+                     int size = 40) {
+  h += u"<p><label for=\"" % name % u"\">" % esc(label) % u"</label> <input type=\"text\" id=\"" % name %
+       u"\" name=\"" % name % u"\" size=\"" % QString::number(size) % u"\" value=\"" % esc(entered.Value(name)) %
+       u"\"></p>\n";
 }
+
+QString selected(bool on, const char16_t *word) { return on ? QString::fromUtf16(word) : QString(); }
 
 } // namespace
 
 QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &s, const TFormFields &entered,
                         const QStringList &errors) {
-  const QString store = s.merchantName.isEmpty() ? QString("Checkout") : s.merchantName;
+  const QString store = s.merchantName.isEmpty() ? QStringLiteral("Checkout") : s.merchantName;
   double subTotal = 0;
   for (const TCartLine &l : cart.lines) subTotal += l.unitPrice * double(l.quantity);
-  QString h = pageStart(store + " - Checkout", s.bgColor);
-  h += QString("<h2>%1</h2>\n").arg(esc(store));
-  if (!s.businessLogoText.isEmpty()) h += "<div class=\"merchant\">" + s.businessLogoText + "</div>\n";
-  h += "<h3>Your order</h3>\n" + linesTable(cart.lines, RoundMoney(subTotal));
-  h += "<p>Freight, tax and any promotion are worked out when you place the order.</p>\n";
+  QString h;
+  h.reserve(6000);
+  h += pageStart(store % u" - Checkout", s.bgColor);
+  h += u"<h2>" % esc(store) % u"</h2>\n";
+  if (!s.businessLogoText.isEmpty()) h += u"<div class=\"merchant\">" % s.businessLogoText % u"</div>\n";
+  h += u"<h3>Your order</h3>\n";
+  appendLines(h, cart.lines, RoundMoney(subTotal));
+  h += u"<p>Freight, tax and any promotion are worked out when you place the order.</p>\n";
   if (!errors.isEmpty()) {
-    h += "<ul class=\"errors\" id=\"errors\">";
-    for (const QString &e : errors) h += "<li>" + esc(e) + "</li>";
-    h += "</ul>\n";
+    h += u"<ul class=\"errors\" id=\"errors\">";
+    for (const QString &e : errors) h += u"<li>" % esc(e) % u"</li>";
+    h += u"</ul>\n";
   }
-  h += QString("<form name=\"checkout\" id=\"checkout\" method=\"post\" action=\"%1\" accept-charset=\"UTF-8\">\n")
-           .arg(kPlaceOrderPath);
-  h += QString("<input type=\"hidden\" name=\"CartToken\" value=\"%1\">\n").arg(esc(cart.token));
-  h += "<h3>Delivery</h3>\n";
-  h += textInput(entered, "CustomerName", "Name");
-  h += textInput(entered, "CustomerEmail", "E-mail address");
-  h += textInput(entered, "Phone", "Phone", 20);
-  h += textInput(entered, "Fax", "Fax", 20);
-  h += textInput(entered, "Address1", "Address");
-  h += textInput(entered, "Address2", "");
-  h += textInput(entered, "City", "City", 30);
-  h += textInput(entered, "StateProvince", "State or province", 30);
-  h += textInput(entered, "PostCode", "Post code", 10);
-  h += textInput(entered, "Country", "Country", 30);
-  h += "<p><label for=\"Geography\">Destination</label> <select id=\"Geography\" name=\"Geography\">\n";
-  const char *geoNames[3] = {"Local", "Domestic", "International"};
+  h += u"<form name=\"checkout\" id=\"checkout\" method=\"post\" action=\"" % QLatin1StringView(kPlaceOrderPath) %
+       u"\" accept-charset=\"UTF-8\">\n";
+  h += u"<input type=\"hidden\" name=\"CartToken\" value=\"" % esc(cart.token) % u"\">\n";
+  h += u"<h3>Delivery</h3>\n";
+  appendTextInput(h, entered, QStringLiteral("CustomerName"), QStringLiteral("Name"));
+  appendTextInput(h, entered, QStringLiteral("CustomerEmail"), QStringLiteral("E-mail address"));
+  appendTextInput(h, entered, QStringLiteral("Phone"), QStringLiteral("Phone"), 20);
+  appendTextInput(h, entered, QStringLiteral("Fax"), QStringLiteral("Fax"), 20);
+  appendTextInput(h, entered, QStringLiteral("Address1"), QStringLiteral("Address"));
+  appendTextInput(h, entered, QStringLiteral("Address2"), QString());
+  appendTextInput(h, entered, QStringLiteral("City"), QStringLiteral("City"), 30);
+  appendTextInput(h, entered, QStringLiteral("StateProvince"), QStringLiteral("State or province"), 30);
+  appendTextInput(h, entered, QStringLiteral("PostCode"), QStringLiteral("Post code"), 10);
+  appendTextInput(h, entered, QStringLiteral("Country"), QStringLiteral("Country"), 30);
+  h += u"<p><label for=\"Geography\">Destination</label> <select id=\"Geography\" name=\"Geography\">\n";
+  const char16_t *geoNames[3] = {u"Local", u"Domestic", u"International"};
+  const QString geography = entered.Value(QStringLiteral("Geography"));
   for (int g = geoLocal; g <= geoInternational; ++g) {
     if (!s.Accepts(g)) continue;
-    h += QString("<option value=\"%1\"%2>%3</option>\n")
-             .arg(g)
-             .arg(entered.Value("Geography") == QString::number(g) ? " selected" : "", geoNames[g - 1]);
+    const QString value = QString::number(g);
+    h += u"<option value=\"" % value % u"\"" % selected(geography == value, u" selected") % u">" %
+         QString::fromUtf16(geoNames[g - 1]) % u"</option>\n";
   }
-  h += "</select></p>\n";
-  const QString instructTitle = s.instructTitle.isEmpty() ? QString("Additional instructions") : s.instructTitle;
-  h += QString("<p><label for=\"AdditionalInstructions\">%1</label><br><textarea id=\"AdditionalInstructions\" "
-               "name=\"AdditionalInstructions\" rows=\"4\" cols=\"60\">%2</textarea></p>\n")
-           .arg(instructTitle, esc(entered.Value("AdditionalInstructions")));
-  h += "<h3>Payment</h3>\n";
+  h += u"</select></p>\n";
+  const QString instructTitle = s.instructTitle.isEmpty() ? QStringLiteral("Additional instructions") : s.instructTitle;
+  h += u"<p><label for=\"AdditionalInstructions\">" % instructTitle %
+       u"</label><br><textarea id=\"AdditionalInstructions\" name=\"AdditionalInstructions\" rows=\"4\" "
+       u"cols=\"60\">" % esc(entered.Value(QStringLiteral("AdditionalInstructions"))) % u"</textarea></p>\n";
+  h += u"<h3>Payment</h3>\n";
   bool anyCard = false, account = false;
+  const QString method = entered.Value(QStringLiteral("PaymentMethod"));
   for (const TPaymentOption &p : s.payments) {
-    const QString id = QString("PaymentMethod%1").arg(p.code);
-    h += QString("<p><input type=\"radio\" id=\"%1\" name=\"PaymentMethod\" value=\"%2\"%3> <label for=\"%1\">%4"
-                 "</label>%5</p>\n")
-             .arg(id)
-             .arg(p.code)
-             .arg(entered.Value("PaymentMethod") == QString::number(p.code) ? " checked" : "",
-                  esc(PaymentMethodName(p.code)),
-                  p.instruction.isEmpty() ? QString() : "<br><small>" + esc(p.instruction) + "</small>");
+    const QString code = QString::number(p.code);
+    const QString id = u"PaymentMethod" % code;
+    h += u"<p><input type=\"radio\" id=\"" % id % u"\" name=\"PaymentMethod\" value=\"" % code % u"\"" %
+         selected(method == code, u" checked") % u"> <label for=\"" % id % u"\">" % esc(PaymentMethodName(p.code)) %
+         u"</label>";
+    if (!p.instruction.isEmpty()) h += u"<br><small>" % esc(p.instruction) % u"</small>";
+    h += u"</p>\n";
     anyCard = anyCard || IsCardPayment(p.code);
     account = account || p.code == payAccount;
   }
   if (anyCard) {
-    h += "<fieldset><legend>Card details</legend>\n<p><label for=\"CardType\">Card type</label> "
-         "<select id=\"CardType\" name=\"CardType\">\n";
+    h += u"<fieldset><legend>Card details</legend>\n<p><label for=\"CardType\">Card type</label> "
+         u"<select id=\"CardType\" name=\"CardType\">\n";
+    const QString cardType = entered.Value(QStringLiteral("CardType"));
     for (const QString &c : s.acceptedCards)
-      h += QString("<option%1>%2</option>\n").arg(entered.Value("CardType") == c ? " selected" : "", esc(c));
-    h += "</select></p>\n";
-    h += textInput(entered, "CardHolder", "Name on the card", 30);
-    h += "<p><label for=\"CardNumber\">Card number</label> <input type=\"text\" id=\"CardNumber\" "
-         "name=\"CardNumber\" size=\"24\" autocomplete=\"cc-number\"></p>\n";
-    h += textInput(entered, "CardExpiry", "Expiry date (MM/YY)", 6);
-    h += "</fieldset>\n";
+      h += u"<option" % selected(cardType == c, u" selected") % u">" % esc(c) % u"</option>\n";
+    h += u"</select></p>\n";
+    appendTextInput(h, entered, QStringLiteral("CardHolder"), QStringLiteral("Name on the card"), 30);
+    h += u"<p><label for=\"CardNumber\">Card number</label> <input type=\"text\" id=\"CardNumber\" "
+         u"name=\"CardNumber\" size=\"24\" autocomplete=\"cc-number\"></p>\n";
+    appendTextInput(h, entered, QStringLiteral("CardExpiry"), QStringLiteral("Expiry date (MM/YY)"), 6);
+    h += u"</fieldset>\n";
   }
   if (account) {
     if (s.acceptedAccounts.isEmpty()) {
-      h += textInput(entered, "AccountNumber", "Account", 30);
+      appendTextInput(h, entered, QStringLiteral("AccountNumber"), QStringLiteral("Account"), 30);
     } else {
-      h += "<p><label for=\"AccountNumber\">Account</label> <select id=\"AccountNumber\" name=\"AccountNumber\">\n";
+      h += u"<p><label for=\"AccountNumber\">Account</label> <select id=\"AccountNumber\" name=\"AccountNumber\">\n";
+      const QString chosen = entered.Value(QStringLiteral("AccountNumber"));
       for (const QString &a : s.acceptedAccounts)
-        h += QString("<option%1>%2</option>\n").arg(entered.Value("AccountNumber") == a ? " selected" : "", esc(a));
-      h += "</select></p>\n";
+        h += u"<option" % selected(chosen == a, u" selected") % u">" % esc(a) % u"</option>\n";
+      h += u"</select></p>\n";
     }
   }
-  h += "<p><input type=\"submit\" id=\"PlaceOrder\" value=\"Place order\"></p>\n</form>\n</body></html>\n";
+  h += u"<p><input type=\"submit\" id=\"PlaceOrder\" value=\"Place order\"></p>\n</form>\n</body></html>\n";
   return h.toUtf8();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iconv.h>
@@ -16,7 +17,7 @@ int hexValue(char c) {
   return -1;
 }
 
-std::optional<QByteArray> percentDecode(const QByteArray &in) {
+std::optional<QByteArray> percentDecode(QByteArrayView in) {
   QByteArray out;
   out.reserve(in.size());
   for (qsizetype i = 0; i < in.size(); ++i) {
@@ -78,6 +79,14 @@ QString decodeWithIconv(const QByteArray &bytes, int codePage) {
 } // namespace
 
 QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
+  // Plain ASCII reads the same in every code page the programs use.
+  bool ascii = true;
+  for (const char c : bytes)
+    if (uchar(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) return QString::fromLatin1(bytes);
   // Stateless: an unfinished sequence at the end is an error, not something to wait for.
   QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   QString text = utf8.decode(bytes);
@@ -85,29 +94,63 @@ QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
   return decodeWithIconv(bytes, codePage);
 }
 
+namespace {
+
+// One encoded name or value as text.
+std::optional<QString> decodePiece(QByteArrayView piece, int codePage) {
+  bool plain = true; // ASCII without escapes: the text is the bytes
+  for (const char c : piece)
+    if (c == '%' || c == '+' || uchar(c) >= 0x80) {
+      plain = false;
+      break;
+    }
+  if (plain) return QString::fromLatin1(piece);
+  const auto bytes = percentDecode(piece);
+  if (!bytes) return std::nullopt;
+  return DecodeReceivedText(*bytes, codePage);
+}
+
+} // namespace
+
 std::optional<TFormFields> TFormFields::Parse(const QByteArray &encoded, int codePage) {
   TFormFields f;
-  for (const QByteArray &pair : encoded.split('&')) {
+  const qsizetype expected = encoded.count('&') + 1;
+  f.pairs_.reserve(expected);
+  f.first_.reserve(expected);
+  for (qsizetype start = 0; start < encoded.size();) {
+    qsizetype end = encoded.indexOf('&', start);
+    if (end < 0) end = encoded.size();
+    const QByteArrayView pair(encoded.constData() + start, end - start);
+    start = end + 1;
     if (pair.isEmpty()) continue;
     const qsizetype eq = pair.indexOf('=');
-    const auto name = percentDecode(eq < 0 ? pair : pair.left(eq));
-    const auto value = percentDecode(eq < 0 ? QByteArray() : pair.mid(eq + 1));
+    const auto name = decodePiece(eq < 0 ? pair : pair.first(eq), codePage);
+    const auto value = decodePiece(eq < 0 ? QByteArrayView() : pair.sliced(eq + 1), codePage);
     if (!name || !value) return std::nullopt;
-    f.pairs_.append({DecodeReceivedText(*name, codePage), DecodeReceivedText(*value, codePage)});
+    f.Add(*name, *value);
   }
   return f;
 }
 
-bool TFormFields::Has(const QString &name) const {
-  for (const auto &p : pairs_)
-    if (p.first.compare(name, Qt::CaseInsensitive) == 0) return true;
-  return false;
+size_t qHash(const TFormFields::TName &name, size_t seed) noexcept {
+  size_t h = seed;
+  for (const QChar c : name.text) {
+    const char16_t u = c.unicode();
+    h = h * 31 + (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode());
+  }
+  return h;
 }
 
+void TFormFields::Add(const QString &name, const QString &value) {
+  if (!first_.contains(TName{name})) first_.insert(TName{name}, pairs_.size());
+  pairs_.append({name, value});
+}
+
+bool TFormFields::Has(const QString &name) const { return first_.contains(TName{name}); }
+
 QString TFormFields::Value(const QString &name) const {
-  for (const auto &p : pairs_)
-    if (p.first.compare(name, Qt::CaseInsensitive) == 0) return p.second;
-  return QString();
+  const auto it = first_.constFind(TName{name});
+  return it == first_.constEnd() ? QString() : pairs_.at(*it).second;
 }
 
 QStringList TFormFields::Values(const QString &name) const {
@@ -118,27 +161,38 @@ QStringList TFormFields::Values(const QString &name) const {
 }
 
 std::optional<double> ParseDecimal(const QString &text) {
-  QString t = text.trimmed();
+  const QString t = text.trimmed();
   if (t.isEmpty() || t.size() > 40) return std::nullopt;
-  if (!t.contains('.')) t.replace(',', '.');
+  // Checked character by character, then converted by std::from_chars (no locale, no allocation).
+  char buffer[48];
+  qsizetype n = 0;
+  const bool comma = !t.contains('.');
   int dots = 0, digits = 0;
+  bool exponent = false;
   for (qsizetype i = 0; i < t.size(); ++i) {
-    const QChar c = t.at(i);
-    if (c.isDigit() && c.unicode() < 128) ++digits;
-    else if (c == '.') ++dots;
-    else if ((c == '-' || c == '+') && i == 0) continue;
-    else if ((c == 'e' || c == 'E') && digits > 0 && i + 1 < t.size()) {
-      // general notation may use an exponent
-      bool ok = false;
-      const double v = t.toDouble(&ok);
-      if (!ok || !std::isfinite(v)) return std::nullopt;
-      return v;
-    } else return std::nullopt;
+    QChar c = t.at(i);
+    if (c == ',' && comma) c = '.';
+    if (c.isDigit() && c.unicode() < 128) {
+      ++digits;
+    } else if (c == '.' && !exponent) {
+      ++dots;
+    } else if ((c == '-' || c == '+') && i == 0) {
+      if (c == '+') continue; // from_chars takes no plus sign
+    } else if ((c == 'e' || c == 'E') && digits > 0 && !exponent && i + 1 < t.size()) {
+      // general notation may use an exponent, with a sign of its own
+      exponent = true;
+      buffer[n++] = 'e';
+      if (t.at(i + 1) == '-' || t.at(i + 1) == '+') buffer[n++] = char(t.at(++i).unicode());
+      continue;
+    } else {
+      return std::nullopt;
+    }
+    buffer[n++] = char(c.unicode());
   }
   if (digits == 0 || dots > 1) return std::nullopt;
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
+  if (ec != std::errc() || end != buffer + n || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -3,6 +3,7 @@
 // them: names compared without regard to letter case (as the server's script host does), a name may occur
 // more than once, and the order of the post is kept.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,10 +25,18 @@ public:
   QString Value(const QString &name) const;
   QStringList Values(const QString &name) const;
   const QList<QPair<QString, QString>> &Pairs() const { return pairs_; }
-  void Add(const QString &name, const QString &value) { pairs_.append({name, value}); }
+  void Add(const QString &name, const QString &value);
 
 private:
   QList<QPair<QString, QString>> pairs_;
+  // A name compared and hashed without regard to letter case, without making a folded copy.
+  struct TName {
+    QString text;
+    bool operator==(const TName &other) const { return text.compare(other.text, Qt::CaseInsensitive) == 0; }
+  };
+  friend size_t qHash(const TName &name, size_t seed) noexcept;
+  // The first pair of each name.
+  QHash<TName, qsizetype> first_;
 };
 
 // Decodes bytes received from a browser or a program: UTF-8 when valid, otherwise the given code page.

@@ -1,12 +1,16 @@
 #include "THostDatabase.h"
 
-#include <sqlite3.h>
-#include <variant>
+#include "TCheckpointer.h"
+#include "TCommitQueue.h"
+#include "TSqlConnection.h"
+
+#include <QDataStream>
+#include <QIODevice>
 
 namespace kelvo::hosting {
 namespace {
 
-const char *kSchema = R"SQL(
+constexpr const char *kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS merchants (
   merchant_id   INTEGER PRIMARY KEY,
   user_name     TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -21,23 +25,17 @@ CREATE TABLE IF NOT EXISTS settings (
   value       TEXT NOT NULL,
   PRIMARY KEY (merchant_id, script, seq)
 );
-CREATE TABLE IF NOT EXISTS carts (
+CREATE TABLE IF NOT EXISTS checkouts (
   token        TEXT PRIMARY KEY,
   merchant_id  INTEGER NOT NULL REFERENCES merchants(merchant_id),
   version      TEXT NOT NULL,
   created      TEXT NOT NULL,
-  order_number INTEGER
-);
-CREATE TABLE IF NOT EXISTS cart_lines (
-  token TEXT NOT NULL REFERENCES carts(token),
-  line INTEGER NOT NULL,
-  code TEXT NOT NULL, name TEXT NOT NULL, custom_fields TEXT NOT NULL,
-  quantity INTEGER NOT NULL, unit_price REAL NOT NULL,
-  domestic_tax REAL NOT NULL, international_tax REAL NOT NULL,
-  delivery_local REAL NOT NULL, delivery_domestic REAL NOT NULL, delivery_international REAL NOT NULL,
-  weight REAL NOT NULL,
-  PRIMARY KEY (token, line)
-);
+  client       TEXT NOT NULL,
+  expires      INTEGER NOT NULL,
+  order_number INTEGER,
+  lines        BLOB NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS checkouts_expiry ON checkouts (expires);
 CREATE TABLE IF NOT EXISTS orders (
   order_number INTEGER PRIMARY KEY AUTOINCREMENT,
   merchant_id  INTEGER NOT NULL REFERENCES merchants(merchant_id),
@@ -64,85 +62,81 @@ CREATE TABLE IF NOT EXISTS order_payment (
 );
 )SQL";
 
-using TValue = std::variant<std::nullptr_t, qint64, double, QString>;
+// A cart and its lines are one row: a checkout post writes one row, and the few pages it touches are shared
+// by the carts committed together. Databases made before kept carts and their lines in two tables.
+constexpr const char *kOldCarts = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'carts'";
+constexpr const char *kOldCartRows = "SELECT token, merchant_id, version, created, order_number FROM carts";
+constexpr const char *kOldCartLines =
+    "SELECT code, name, custom_fields, quantity, unit_price, domestic_tax, international_tax, delivery_local, "
+    "delivery_domestic, delivery_international, weight FROM cart_lines WHERE token = ? ORDER BY line";
+constexpr const char *kDropOldCarts = "DROP TABLE IF EXISTS cart_lines; DROP TABLE carts;";
 
-// One prepared statement; values are always bound, never written into the SQL text.
-class TStatement {
-public:
-  TStatement(sqlite3 *db, const char *sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) fail();
-  }
-  ~TStatement() { sqlite3_finalize(st_); }
-  TStatement &Bind(std::initializer_list<TValue> values) {
-    int i = 1;
-    for (const TValue &v : values) {
-      int rc = SQLITE_OK;
-      if (std::holds_alternative<std::nullptr_t>(v)) rc = sqlite3_bind_null(st_, i);
-      else if (auto n = std::get_if<qint64>(&v)) rc = sqlite3_bind_int64(st_, i, *n);
-      else if (auto d = std::get_if<double>(&v)) rc = sqlite3_bind_double(st_, i, *d);
-      else {
-        const QByteArray u = std::get<QString>(v).toUtf8();
-        rc = sqlite3_bind_text(st_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-      }
-      if (rc != SQLITE_OK) fail();
-      ++i;
-    }
-    return *this;
-  }
-  // True while there is a row.
-  bool Step() {
-    const int rc = sqlite3_step(st_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    fail();
-    return false;
-  }
-  void Run() {
-    while (Step()) {
-    }
-  }
-  qint64 Int(int c) const { return sqlite3_column_int64(st_, c); }
-  double Real(int c) const { return sqlite3_column_double(st_, c); }
-  bool IsNull(int c) const { return sqlite3_column_type(st_, c) == SQLITE_NULL; }
-  QString Text(int c) const {
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st_, c));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, c)) : QString();
-  }
-
-private:
-  [[noreturn]] void fail() { throw THostError(QString("Database error: ") + sqlite3_errmsg(db_)); }
-  sqlite3 *db_;
-  sqlite3_stmt *st_ = nullptr;
-};
-
-// BEGIN IMMEDIATE ... COMMIT, rolled back when an exception leaves the scope.
-class TTransaction {
-public:
-  explicit TTransaction(sqlite3 *db) : db_(db) { TStatement(db, "BEGIN IMMEDIATE").Run(); }
-  void Commit() {
-    TStatement(db_, "COMMIT").Run();
-    done_ = true;
-  }
-  ~TTransaction() {
-    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-
-private:
-  sqlite3 *db_;
-  bool done_ = false;
-};
+constexpr const char *kFindUser = "SELECT 1 FROM merchants WHERE user_name = ?";
+constexpr const char *kNextMerchantId = "SELECT COALESCE(MAX(merchant_id), 1000) + 1 FROM merchants";
+constexpr const char *kInsertMerchant =
+    "INSERT INTO merchants (merchant_id, user_name, password_hash, created) VALUES (?, ?, ?, ?)";
+constexpr const char *kFindLogin = "SELECT merchant_id, user_name, password_hash FROM merchants WHERE user_name = ?";
+constexpr const char *kMerchantExists = "SELECT 1 FROM merchants WHERE merchant_id = ?";
+constexpr const char *kDeleteSettings = "DELETE FROM settings WHERE merchant_id = ? AND script = ?";
+constexpr const char *kInsertSetting =
+    "INSERT INTO settings (merchant_id, script, seq, name, value) VALUES (?, ?, ?, ?, ?)";
+constexpr const char *kSettings = "SELECT name, value FROM settings WHERE merchant_id = ? AND script = ? ORDER BY seq";
+constexpr const char *kAllSettings =
+    "SELECT script, name, value FROM settings WHERE merchant_id = ? ORDER BY script, seq";
+constexpr const char *kInsertCart =
+    "INSERT INTO checkouts (token, merchant_id, version, created, client, expires, lines) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)";
+constexpr const char *kLoadCart =
+    "SELECT merchant_id, version, created, order_number, lines FROM checkouts WHERE token = ? AND expires > ?";
+constexpr const char *kExpiredCarts =
+    "SELECT token, client, order_number IS NULL FROM checkouts WHERE expires <= ? ORDER BY expires LIMIT ?";
+constexpr const char *kDeleteCart = "DELETE FROM checkouts WHERE token = ?";
+constexpr const char *kCountOpenCarts =
+    "SELECT client, COUNT(*) FROM checkouts WHERE order_number IS NULL GROUP BY client";
+constexpr const char *kCartForOrder = "SELECT order_number, client FROM checkouts WHERE token = ?";
+constexpr const char *kInsertOrder =
+    "INSERT INTO orders (merchant_id, placed, geography, customer_name, customer_email, phone, fax, address1, "
+    "address2, city, state_province, post_code, country, instructions, sub_total, freight, promotion, tax, total) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char *kInsertOrderLine =
+    "INSERT INTO order_lines (order_number, line, quantity, product_name, product_code, unit_price, tax_rate, "
+    "custom_fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char *kInsertPayment = "INSERT INTO order_payment (order_number, seq, title, value) VALUES (?, ?, ?, ?)";
+constexpr const char *kTieCart = "UPDATE checkouts SET order_number = ? WHERE token = ?";
+constexpr const char *kOrderLines =
+    "SELECT quantity, product_name, product_code, unit_price, tax_rate, custom_fields FROM order_lines "
+    "WHERE order_number = ? ORDER BY line";
+constexpr const char *kOrderPayment = "SELECT title, value FROM order_payment WHERE order_number = ? ORDER BY seq";
+constexpr const char *kCountWaiting = "SELECT COUNT(*) FROM orders WHERE merchant_id = ? AND confirmed = 0";
+#define KELVO_ORDER_COLUMNS                                                                                         \
+  "SELECT order_number, merchant_id, placed, geography, customer_name, customer_email, phone, fax, address1, "    \
+  "address2, city, state_province, post_code, country, instructions, sub_total, freight, promotion, tax, total, " \
+  "confirmed FROM orders "
+constexpr const char *kNextWaiting =
+    KELVO_ORDER_COLUMNS "WHERE merchant_id = ? AND confirmed = 0 ORDER BY order_number LIMIT 1";
+constexpr const char *kMerchantOrders = KELVO_ORDER_COLUMNS "WHERE merchant_id = ? ORDER BY order_number";
+constexpr const char *kOrderByNumber = KELVO_ORDER_COLUMNS "WHERE order_number = ?";
+#undef KELVO_ORDER_COLUMNS
+constexpr const char *kOrderConfirmed = "SELECT confirmed FROM orders WHERE order_number = ? AND merchant_id = ?";
+constexpr const char *kConfirm =
+    "UPDATE orders SET confirmed = 1, confirmed_at = ? WHERE order_number = ? AND merchant_id = ?";
 
 QString isoNow() { return QDateTime::currentDateTime().toString(Qt::ISODate); }
 
-const char *kOrderColumns =
-    "order_number, merchant_id, placed, geography, customer_name, customer_email, phone, fax, address1, address2, "
-    "city, state_province, post_code, country, instructions, sub_total, freight, promotion, tax, total, confirmed";
+// The time an order was placed as it was written: the server's wall-clock time, read back without looking
+// up the time zone again (which costs a look at the zone files on every order handed out).
+QDateTime wallClock(const QString &iso) {
+  const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+  const QTime time = QTime::fromString(iso.mid(11, 8), Qt::ISODate);
+  if (!date.isValid() || !time.isValid()) return QDateTime::fromString(iso, Qt::ISODate);
+  return QDateTime(date, time, Qt::UTC);
+}
 
-TOrder readOrder(const TStatement &s) {
+TOrder readOrder(const TQuery &s) {
   TOrder o;
   o.orderNumber = s.Int(0);
   o.merchantId = s.Int(1);
-  o.placed = QDateTime::fromString(s.Text(2), Qt::ISODate);
+  o.placed = wallClock(s.Text(2));
   o.geography = int(s.Int(3));
   o.customerName = s.Text(4);
   o.customerEmail = s.Text(5);
@@ -164,221 +158,354 @@ TOrder readOrder(const TStatement &s) {
   return o;
 }
 
-} // namespace
-
-THostDatabase::THostDatabase(const QString &fileName) {
-  if (sqlite3_open_v2(fileName.toUtf8().constData(), &db_,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
-    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString("out of memory");
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw THostError(QString("Cannot open the database %1: %2").arg(fileName, msg));
-  }
-  sqlite3_busy_timeout(db_, 10000);
-  exec("PRAGMA journal_mode=WAL");
-  exec("PRAGMA synchronous=NORMAL");
-  exec("PRAGMA foreign_keys=ON");
-  exec(kSchema);
+void loadOrderDetails(TSqlConnection &c, TOrder &o) {
+  TQuery l(c, kOrderLines);
+  l.Bind({o.orderNumber});
+  while (l.Step()) o.lines.append(TOrderLine{l.Int(0), l.Text(1), l.Text(2), l.Real(3), l.Real(4), l.Text(5)});
+  TQuery p(c, kOrderPayment);
+  p.Bind({o.orderNumber});
+  while (p.Step()) o.payment.append(TPaymentDetail{p.Text(0), p.Text(1)});
 }
 
-THostDatabase::~THostDatabase() { sqlite3_close(db_); }
+// The lines of a cart as the value of its row.
+constexpr quint8 kLinesFormat = 1;
 
-void THostDatabase::exec(const char *sql) {
-  char *err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    const QString msg = QString::fromUtf8(err ? err : "unknown error");
-    sqlite3_free(err);
-    throw THostError("Database error: " + msg);
+QByteArray packLines(const QList<TCartLine> &lines) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << kLinesFormat << quint32(lines.size());
+  for (const TCartLine &l : lines)
+    out << l.code << l.name << l.customFields << l.quantity << l.unitPrice << l.domesticTax << l.internationalTax
+        << l.delivery[0] << l.delivery[1] << l.delivery[2] << l.weight;
+  return bytes;
+}
+
+QList<TCartLine> unpackLines(const QByteArray &bytes) {
+  QDataStream in(bytes);
+  in.setVersion(QDataStream::Qt_6_0);
+  quint8 format = 0;
+  quint32 count = 0;
+  in >> format >> count;
+  if (format != kLinesFormat) throw THostError(QString("A stored shopping cart could not be read."));
+  QList<TCartLine> lines;
+  for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    TCartLine l;
+    in >> l.code >> l.name >> l.customFields >> l.quantity >> l.unitPrice >> l.domesticTax >> l.internationalTax >>
+        l.delivery[0] >> l.delivery[1] >> l.delivery[2] >> l.weight;
+    lines.append(l);
   }
+  if (in.status() != QDataStream::Ok) throw THostError(QString("A stored shopping cart could not be read."));
+  return lines;
+}
+
+// Carts of a database made before (two tables, no client address or expiry) moved into the one table.
+void carryOverOldCarts(TSqlConnection &c, qint64 lifetimeSeconds) {
+  if (!TQuery(c, kOldCarts).Step()) return;
+  TSqlTransaction t(c, true);
+  {
+    TQuery rows(c, kOldCartRows);
+    while (rows.Step()) {
+      const QString token = rows.Text(0);
+      QList<TCartLine> lines;
+      {
+        TQuery l(c, kOldCartLines);
+        l.Bind({token});
+        while (l.Step()) {
+          TCartLine line;
+          line.code = l.Text(0);
+          line.name = l.Text(1);
+          line.customFields = l.Text(2);
+          line.quantity = l.Int(3);
+          line.unitPrice = l.Real(4);
+          line.domesticTax = l.Real(5);
+          line.internationalTax = l.Real(6);
+          line.delivery[0] = l.Real(7);
+          line.delivery[1] = l.Real(8);
+          line.delivery[2] = l.Real(9);
+          line.weight = l.Real(10);
+          lines.append(line);
+        }
+      }
+      // Their times were written in local time without an offset.
+      const QDateTime created = QDateTime::fromString(rows.Text(3), Qt::ISODate);
+      const qint64 expires = created.isValid() ? created.toSecsSinceEpoch() + lifetimeSeconds : 0;
+      TQuery(c, kInsertCart)
+          .Bind({token, rows.Int(1), rows.Text(2), rows.Text(3), QString(), expires, packLines(lines)})
+          .Run();
+      if (!rows.IsNull(4)) TQuery(c, kTieCart).Bind({rows.Int(4), token}).Run();
+    }
+  }
+  c.Exec(kDropOldCarts);
+  t.Commit();
+}
+
+// Carts expired per transaction of the writer, so that waiting writes are not held up long.
+constexpr int kExpiryChunk = 2000;
+
+} // namespace
+
+// A reading connection taken from the pool for one call.
+class THostDatabase::TReadLease {
+public:
+  explicit TReadLease(THostDatabase &db) : db_(db), connection_(db.takeReader()) {}
+  ~TReadLease() { db_.returnReader(std::move(connection_)); }
+  TSqlConnection &operator*() { return *connection_; }
+
+private:
+  THostDatabase &db_;
+  std::unique_ptr<TSqlConnection> connection_;
+};
+
+THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions &options)
+    : fileName_(fileName), options_(options) {
+  auto writer = std::make_unique<TSqlConnection>(fileName, true);
+  writer->Exec("PRAGMA journal_mode=WAL");
+  // A commit is written to the log before it returns; the log reaches the disk at checkpoints.
+  writer->Exec("PRAGMA synchronous=NORMAL");
+  writer->Exec("PRAGMA foreign_keys=ON");
+  writer->Exec(kSchema);
+  carryOverOldCarts(*writer, options_.cartLifetimeSeconds);
+  {
+    TSqlTransaction t(*writer, true);
+    while (expireCarts(*writer, QDateTime::currentSecsSinceEpoch(), kExpiryChunk) == kExpiryChunk) {
+    }
+    t.Commit();
+  }
+  countOpenCarts(*writer);
+  checkpointer_ = std::make_unique<TCheckpointer>(fileName, *writer);
+  writer_ = std::make_unique<TCommitQueue>(
+      std::move(writer),
+      [this](TSqlConnection &c) { expireCarts(c, QDateTime::currentSecsSinceEpoch(), kExpiryChunk); },
+      options_.expiryInterval, [this](TSqlConnection &c) { countOpenCarts(c); });
+}
+
+THostDatabase::~THostDatabase() = default;
+
+std::unique_ptr<TSqlConnection> THostDatabase::takeReader() {
+  {
+    std::lock_guard lock(readersMutex_);
+    if (!readers_.empty()) {
+      auto c = std::move(readers_.back());
+      readers_.pop_back();
+      return c;
+    }
+  }
+  auto c = std::make_unique<TSqlConnection>(fileName_, false);
+  c->Exec("PRAGMA query_only=1");
+  return c;
+}
+
+void THostDatabase::returnReader(std::unique_ptr<TSqlConnection> connection) {
+  std::lock_guard lock(readersMutex_);
+  readers_.push_back(std::move(connection));
 }
 
 qint64 THostDatabase::AddMerchant(const QString &userName, const QString &passwordHash) {
-  std::lock_guard lock(mutex_);
-  TTransaction t(db_);
-  TStatement find(db_, "SELECT 1 FROM merchants WHERE user_name = ?");
-  if (find.Bind({userName}).Step()) throw THostError(QString("The user name \"%1\" is already taken.").arg(userName));
-  // Merchant identifiers are digits only and start at 1001.
-  TStatement next(db_, "SELECT COALESCE(MAX(merchant_id), 1000) + 1 FROM merchants");
-  next.Step();
-  const qint64 id = next.Int(0);
-  TStatement(db_, "INSERT INTO merchants (merchant_id, user_name, password_hash, created) VALUES (?, ?, ?, ?)")
-      .Bind({id, userName, passwordHash, isoNow()})
-      .Run();
-  t.Commit();
-  return id;
+  return writer_->Call<qint64>([&](TSqlConnection &c) {
+    if (TQuery(c, kFindUser).Bind({userName}).Step())
+      throw THostError(QString("The user name \"%1\" is already taken.").arg(userName));
+    // Merchant identifiers are digits only and start at 1001.
+    qint64 id = 0;
+    {
+      TQuery next(c, kNextMerchantId);
+      next.Step();
+      id = next.Int(0);
+    }
+    TQuery(c, kInsertMerchant).Bind({id, userName, passwordHash, isoNow()}).Run();
+    return id;
+  });
 }
 
 std::optional<TMerchantLogin> THostDatabase::FindLogin(const QString &userName) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, "SELECT merchant_id, user_name, password_hash FROM merchants WHERE user_name = ?");
+  TReadLease c(*this);
+  TQuery s(*c, kFindLogin);
   if (!s.Bind({userName}).Step()) return std::nullopt;
   return TMerchantLogin{s.Int(0), s.Text(1), s.Text(2)};
 }
 
 bool THostDatabase::MerchantExists(qint64 merchantId) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, "SELECT 1 FROM merchants WHERE merchant_id = ?");
-  return s.Bind({merchantId}).Step();
+  TReadLease c(*this);
+  return TQuery(*c, kMerchantExists).Bind({merchantId}).Step();
 }
 
 void THostDatabase::ReplaceSettings(qint64 merchantId, const QString &script,
                                     const QList<QPair<QString, QString>> &fields) {
-  std::lock_guard lock(mutex_);
-  TTransaction t(db_);
-  TStatement(db_, "DELETE FROM settings WHERE merchant_id = ? AND script = ?").Bind({merchantId, script}).Run();
-  qint64 seq = 0;
-  for (const auto &f : fields) {
-    TStatement(db_, "INSERT INTO settings (merchant_id, script, seq, name, value) VALUES (?, ?, ?, ?, ?)")
-        .Bind({merchantId, script, seq++, f.first, f.second})
-        .Run();
-  }
-  t.Commit();
+  writer_->Run([&](TSqlConnection &c) {
+    TQuery(c, kDeleteSettings).Bind({merchantId, script}).Run();
+    qint64 seq = 0;
+    for (const auto &f : fields) TQuery(c, kInsertSetting).Bind({merchantId, script, seq++, f.first, f.second}).Run();
+  });
+  ++settingsGeneration_;
 }
 
 QList<QPair<QString, QString>> THostDatabase::Settings(qint64 merchantId, const QString &script) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, "SELECT name, value FROM settings WHERE merchant_id = ? AND script = ? ORDER BY seq");
+  TReadLease c(*this);
+  TQuery s(*c, kSettings);
   s.Bind({merchantId, script});
   QList<QPair<QString, QString>> r;
   while (s.Step()) r.append({s.Text(0), s.Text(1)});
   return r;
 }
 
-void THostDatabase::StoreCart(const TCart &cart) {
-  std::lock_guard lock(mutex_);
-  TTransaction t(db_);
-  TStatement(db_, "INSERT INTO carts (token, merchant_id, version, created) VALUES (?, ?, ?, ?)")
-      .Bind({cart.token, cart.merchantId, cart.version, cart.created.toString(Qt::ISODate)})
-      .Run();
-  qint64 n = 0;
-  for (const TCartLine &l : cart.lines) {
-    TStatement(db_, "INSERT INTO cart_lines (token, line, code, name, custom_fields, quantity, unit_price, "
-                    "domestic_tax, international_tax, delivery_local, delivery_domestic, delivery_international, "
-                    "weight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .Bind({cart.token, n++, l.code, l.name, l.customFields, l.quantity, l.unitPrice, l.domesticTax,
-               l.internationalTax, l.delivery[0], l.delivery[1], l.delivery[2], l.weight})
+QList<TStoredSetting> THostDatabase::AllSettings(qint64 merchantId) {
+  TReadLease c(*this);
+  TQuery s(*c, kAllSettings);
+  s.Bind({merchantId});
+  QList<TStoredSetting> r;
+  while (s.Step()) r.append(TStoredSetting{s.Text(0), s.Text(1), s.Text(2)});
+  return r;
+}
+
+bool THostDatabase::StoreCart(const TCart &cart, const QString &client) {
+  const QByteArray lines = packLines(cart.lines);
+  return writer_->Call<bool>([&](TSqlConnection &c) {
+    const int limit = options_.maxOpenCartsPerClient;
+    if (limit > 0 && openCarts_.value(client) >= limit) return false;
+    const qint64 expires = cart.created.toSecsSinceEpoch() + options_.cartLifetimeSeconds;
+    TQuery(c, kInsertCart)
+        .Bind({cart.token, cart.merchantId, cart.version, cart.created.toString(Qt::ISODate), client, expires, lines})
         .Run();
-  }
-  t.Commit();
+    ++openCarts_[client];
+    return true;
+  });
 }
 
 std::optional<TCart> THostDatabase::LoadCart(const QString &token) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, "SELECT merchant_id, version, created, order_number FROM carts WHERE token = ?");
-  if (!s.Bind({token}).Step()) return std::nullopt;
-  TCart c;
-  c.token = token;
-  c.merchantId = s.Int(0);
-  c.version = s.Text(1);
-  c.created = QDateTime::fromString(s.Text(2), Qt::ISODate);
-  if (!s.IsNull(3)) c.orderNumber = s.Int(3);
-  TStatement l(db_, "SELECT code, name, custom_fields, quantity, unit_price, domestic_tax, international_tax, "
-                    "delivery_local, delivery_domestic, delivery_international, weight FROM cart_lines "
-                    "WHERE token = ? ORDER BY line");
-  l.Bind({token});
-  while (l.Step()) {
-    TCartLine line;
-    line.code = l.Text(0);
-    line.name = l.Text(1);
-    line.customFields = l.Text(2);
-    line.quantity = l.Int(3);
-    line.unitPrice = l.Real(4);
-    line.domesticTax = l.Real(5);
-    line.internationalTax = l.Real(6);
-    line.delivery[0] = l.Real(7);
-    line.delivery[1] = l.Real(8);
-    line.delivery[2] = l.Real(9);
-    line.weight = l.Real(10);
-    c.lines.append(line);
+  TReadLease c(*this);
+  TQuery s(*c, kLoadCart);
+  if (!s.Bind({token, QDateTime::currentSecsSinceEpoch()}).Step()) return std::nullopt;
+  TCart cart;
+  cart.token = token;
+  cart.merchantId = s.Int(0);
+  cart.version = s.Text(1);
+  cart.created = QDateTime::fromString(s.Text(2), Qt::ISODate);
+  if (!s.IsNull(3)) cart.orderNumber = s.Int(3);
+  cart.lines = unpackLines(s.Blob(4));
+  return cart;
+}
+
+qint64 THostDatabase::ExpireCarts(const QDateTime &now) {
+  return writer_->Call<qint64>([&](TSqlConnection &c) {
+    qint64 total = 0;
+    for (;;) {
+      const qint64 n = expireCarts(c, now.toSecsSinceEpoch(), kExpiryChunk);
+      total += n;
+      if (n < kExpiryChunk) return total;
+    }
+  });
+}
+
+qint64 THostDatabase::expireCarts(TSqlConnection &c, qint64 nowSeconds, int limit) {
+  struct TExpired {
+    QString token, client;
+    bool open;
+  };
+  QList<TExpired> expired;
+  {
+    TQuery s(c, kExpiredCarts);
+    s.Bind({nowSeconds, qint64(limit)});
+    while (s.Step()) expired.append(TExpired{s.Text(0), s.Text(1), s.Int(2) != 0});
   }
-  return c;
+  for (const TExpired &e : expired) TQuery(c, kDeleteCart).Bind({e.token}).Run();
+  for (const TExpired &e : expired) {
+    if (!e.open) continue;
+    const auto it = openCarts_.find(e.client);
+    if (it != openCarts_.end() && --*it <= 0) openCarts_.erase(it);
+  }
+  return expired.size();
+}
+
+void THostDatabase::countOpenCarts(TSqlConnection &c) {
+  openCarts_.clear();
+  TQuery s(c, kCountOpenCarts);
+  while (s.Step()) openCarts_.insert(s.Text(0), int(s.Int(1)));
 }
 
 qint64 THostDatabase::PlaceOrder(const QString &cartToken, TOrder o) {
-  std::lock_guard lock(mutex_);
-  TTransaction t(db_);
-  TStatement c(db_, "SELECT order_number FROM carts WHERE token = ?");
-  if (!c.Bind({cartToken}).Step()) throw THostError(QString("This shopping cart is not known."));
-  if (!c.IsNull(0))
-    throw THostError(QString("This order has already been placed as order number %1.").arg(c.Int(0)));
-  TStatement(db_, "INSERT INTO orders (merchant_id, placed, geography, customer_name, customer_email, phone, fax, "
-                  "address1, address2, city, state_province, post_code, country, instructions, sub_total, freight, "
-                  "promotion, tax, total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-      .Bind({o.merchantId, o.placed.toString(Qt::ISODate), qint64(o.geography), o.customerName, o.customerEmail,
-             o.phone, o.fax, o.address1, o.address2, o.city, o.stateProvince, o.postCode, o.country, o.instructions,
-             o.subTotal, o.freight, o.promotion, o.tax, o.total})
-      .Run();
-  const qint64 number = sqlite3_last_insert_rowid(db_);
-  qint64 n = 0;
-  for (const TOrderLine &l : o.lines)
-    TStatement(db_, "INSERT INTO order_lines (order_number, line, quantity, product_name, product_code, unit_price, "
-                    "tax_rate, custom_fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-        .Bind({number, n++, l.quantity, l.productName, l.productCode, l.unitPrice, l.taxRate, l.customFields})
+  return writer_->Call<qint64>([&](TSqlConnection &c) {
+    QString client;
+    {
+      TQuery cart(c, kCartForOrder);
+      if (!cart.Bind({cartToken}).Step()) throw THostError(QString("This shopping cart is not known."));
+      if (!cart.IsNull(0))
+        throw THostError(QString("This order has already been placed as order number %1.").arg(cart.Int(0)));
+      client = cart.Text(1);
+    }
+    TQuery(c, kInsertOrder)
+        .Bind({o.merchantId, o.placed.toString(Qt::ISODate), qint64(o.geography), o.customerName, o.customerEmail,
+               o.phone, o.fax, o.address1, o.address2, o.city, o.stateProvince, o.postCode, o.country, o.instructions,
+               o.subTotal, o.freight, o.promotion, o.tax, o.total})
         .Run();
-  n = 0;
-  for (const TPaymentDetail &d : o.payment)
-    TStatement(db_, "INSERT INTO order_payment (order_number, seq, title, value) VALUES (?, ?, ?, ?)")
-        .Bind({number, n++, d.title, d.value})
-        .Run();
-  TStatement(db_, "UPDATE carts SET order_number = ? WHERE token = ?").Bind({number, cartToken}).Run();
-  t.Commit();
-  return number;
-}
-
-void THostDatabase::loadOrderDetails(TOrder &o) {
-  TStatement l(db_, "SELECT quantity, product_name, product_code, unit_price, tax_rate, custom_fields "
-                    "FROM order_lines WHERE order_number = ? ORDER BY line");
-  l.Bind({o.orderNumber});
-  while (l.Step())
-    o.lines.append(TOrderLine{l.Int(0), l.Text(1), l.Text(2), l.Real(3), l.Real(4), l.Text(5)});
-  TStatement p(db_, "SELECT title, value FROM order_payment WHERE order_number = ? ORDER BY seq");
-  p.Bind({o.orderNumber});
-  while (p.Step()) o.payment.append(TPaymentDetail{p.Text(0), p.Text(1)});
+    const qint64 number = c.LastInsertId();
+    qint64 n = 0;
+    for (const TOrderLine &l : o.lines)
+      TQuery(c, kInsertOrderLine)
+          .Bind({number, n++, l.quantity, l.productName, l.productCode, l.unitPrice, l.taxRate, l.customFields})
+          .Run();
+    n = 0;
+    for (const TPaymentDetail &d : o.payment) TQuery(c, kInsertPayment).Bind({number, n++, d.title, d.value}).Run();
+    TQuery(c, kTieCart).Bind({number, cartToken}).Run();
+    // The cart is checked out: it no longer counts against its client's bound.
+    const auto it = openCarts_.find(client);
+    if (it != openCarts_.end() && --*it <= 0) openCarts_.erase(it);
+    return number;
+  });
 }
 
 std::optional<TOrder> THostDatabase::NextWaitingOrder(qint64 merchantId, qint64 *waiting) {
-  std::lock_guard lock(mutex_);
-  TStatement count(db_, "SELECT COUNT(*) FROM orders WHERE merchant_id = ? AND confirmed = 0");
-  count.Bind({merchantId}).Step();
-  if (waiting) *waiting = count.Int(0);
-  TStatement s(db_, (QByteArray("SELECT ") + kOrderColumns +
-                     " FROM orders WHERE merchant_id = ? AND confirmed = 0 ORDER BY order_number LIMIT 1")
-                        .constData());
-  if (!s.Bind({merchantId}).Step()) return std::nullopt;
-  TOrder o = readOrder(s);
-  loadOrderDetails(o);
+  TReadLease c(*this);
+  TSqlTransaction view(*c, false);
+  {
+    TQuery count(*c, kCountWaiting);
+    count.Bind({merchantId}).Step();
+    if (waiting) *waiting = count.Int(0);
+  }
+  std::optional<TOrder> o;
+  {
+    TQuery s(*c, kNextWaiting);
+    if (!s.Bind({merchantId}).Step()) return std::nullopt;
+    o = readOrder(s);
+  }
+  loadOrderDetails(*c, *o);
   return o;
 }
 
 TConfirmResult THostDatabase::ConfirmOrder(qint64 merchantId, qint64 orderNumber) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, "SELECT confirmed FROM orders WHERE order_number = ? AND merchant_id = ?");
-  if (!s.Bind({orderNumber, merchantId}).Step()) return TConfirmResult::NotFound;
-  if (s.Int(0) != 0) return TConfirmResult::AlreadyConfirmed;
-  TStatement(db_, "UPDATE orders SET confirmed = 1, confirmed_at = ? WHERE order_number = ? AND merchant_id = ?")
-      .Bind({isoNow(), orderNumber, merchantId})
-      .Run();
-  return TConfirmResult::Confirmed;
+  return writer_->Call<TConfirmResult>([&](TSqlConnection &c) {
+    {
+      TQuery s(c, kOrderConfirmed);
+      if (!s.Bind({orderNumber, merchantId}).Step()) return TConfirmResult::NotFound;
+      if (s.Int(0) != 0) return TConfirmResult::AlreadyConfirmed;
+    }
+    TQuery(c, kConfirm).Bind({isoNow(), orderNumber, merchantId}).Run();
+    return TConfirmResult::Confirmed;
+  });
 }
 
 QList<TOrder> THostDatabase::Orders(qint64 merchantId) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_,
-               (QByteArray("SELECT ") + kOrderColumns + " FROM orders WHERE merchant_id = ? ORDER BY order_number")
-                   .constData());
-  s.Bind({merchantId});
+  TReadLease c(*this);
+  TSqlTransaction view(*c, false);
   QList<TOrder> r;
-  while (s.Step()) r.append(readOrder(s));
-  for (TOrder &o : r) loadOrderDetails(o);
+  {
+    TQuery s(*c, kMerchantOrders);
+    s.Bind({merchantId});
+    while (s.Step()) r.append(readOrder(s));
+  }
+  for (TOrder &o : r) loadOrderDetails(*c, o);
   return r;
 }
 
 std::optional<TOrder> THostDatabase::Order(qint64 orderNumber) {
-  std::lock_guard lock(mutex_);
-  TStatement s(db_, (QByteArray("SELECT ") + kOrderColumns + " FROM orders WHERE order_number = ?").constData());
-  if (!s.Bind({orderNumber}).Step()) return std::nullopt;
-  TOrder o = readOrder(s);
-  loadOrderDetails(o);
+  TReadLease c(*this);
+  TSqlTransaction view(*c, false);
+  std::optional<TOrder> o;
+  {
+    TQuery s(*c, kOrderByNumber);
+    if (!s.Bind({orderNumber}).Step()) return std::nullopt;
+    o = readOrder(s);
+  }
+  loadOrderDetails(*c, *o);
   return o;
 }
 

@@ -8,18 +8,17 @@
 #include "TPasswordHash.h"
 #include "TSettingsUpload.h"
 
-#include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 namespace kelvo::hosting {
 namespace {
 
-constexpr qint64 kCartLifetimeSeconds = 24 * 60 * 60;
 constexpr int kMaxVerifiedLogins = 1000;
-constexpr size_t kWorkerThreads = 64;
+constexpr qsizetype kMaxKeptSettings = 10000;
 
 QByteArray randomBytes(int n) {
   QByteArray b(n, '\0');
@@ -39,9 +38,42 @@ const QString kWrongLoginHint = "Check the user name and password of your accoun
 
 } // namespace
 
-THostServer::THostServer(THostDatabase &db) : db_(db), cacheKey_(randomBytes(32)) {}
+THostServer::THostServer(THostDatabase &db, const THttpLimits &limits)
+    : db_(db), listener_([this](THostRequest &&request) { return Handle(request); }, limits) {
+  const QByteArray key = randomBytes(32);
+  EVP_MAC *mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  loginMac_ = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+  EVP_MAC_free(mac);
+  char digestName[] = "SHA256";
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
+                               OSSL_PARAM_construct_end()};
+  if (!loginMac_ ||
+      EVP_MAC_init(loginMac_, reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()), params) != 1)
+    throw THostError(QString("The server's login check could not be set up."));
+}
 
-THostServer::~THostServer() = default;
+void THostServer::ServeSite(const QString &folder) { site_.emplace(folder); }
+
+THostServer::~THostServer() {
+  EVP_MAC_CTX_free(loginMac_);
+}
+
+// A keyed digest (HMAC-SHA-256 under a per-process random key) of a password that was verified; the keyed
+// state is made once and copied for each digest.
+QByteArray THostServer::loginDigest(const QString &password) const {
+  const QByteArray pw = password.toUtf8();
+  QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+  size_t len = 0;
+  EVP_MAC_CTX *ctx = EVP_MAC_CTX_dup(loginMac_);
+  if (!ctx || EVP_MAC_update(ctx, reinterpret_cast<const unsigned char *>(pw.constData()), size_t(pw.size())) != 1 ||
+      EVP_MAC_final(ctx, reinterpret_cast<unsigned char *>(digest.data()), &len, size_t(digest.size())) != 1) {
+    EVP_MAC_CTX_free(ctx);
+    throw THostError(QString("The login could not be checked."));
+  }
+  EVP_MAC_CTX_free(ctx);
+  digest.truncate(qsizetype(len));
+  return digest;
+}
 
 std::optional<qint64> THostServer::Authenticate(const QString &userName, const QString &password) {
   if (userName.isEmpty() || password.isEmpty()) return std::nullopt;
@@ -52,12 +84,7 @@ std::optional<qint64> THostServer::Authenticate(const QString &userName, const Q
     dummy.Verify(password);
     return std::nullopt;
   }
-  const QByteArray pw = password.toUtf8();
-  QByteArray digest(EVP_MAX_MD_SIZE, '\0');
-  unsigned int len = 0;
-  HMAC(EVP_sha256(), cacheKey_.constData(), int(cacheKey_.size()), reinterpret_cast<const unsigned char *>(pw.constData()),
-       size_t(pw.size()), reinterpret_cast<unsigned char *>(digest.data()), &len);
-  digest.truncate(int(len));
+  const QByteArray digest = loginDigest(password);
   const QString cacheEntry = QString::number(login->merchantId) + '\n' + login->passwordHash;
   {
     std::lock_guard lock(cacheMutex_);
@@ -74,8 +101,11 @@ std::optional<qint64> THostServer::Authenticate(const QString &userName, const Q
   return login->merchantId;
 }
 
-THostReply THostServer::Handle(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                               int codePage) {
+THostReply THostServer::Handle(const THostRequest &request) {
+  const QByteArray &method = request.method;
+  const QByteArray &target = request.target;
+  const QByteArray &body = request.body;
+  const int codePage = request.codePage;
   try {
     const qsizetype q = target.indexOf('?');
     const QByteArray path = (q < 0 ? target : target.left(q)).toLower();
@@ -84,12 +114,13 @@ THostReply THostServer::Handle(const QByteArray &method, const QByteArray &targe
     const bool known = path == "/tallystoreserver/getorderinfofwd.asp" || path == "/tallystoreserver/placeorder.asp" ||
                        path.startsWith("/app2server/");
     if (known && !post) return text("This address takes form posts only.\r\n", 405);
-    if (path == "/tallystoreserver/getorderinfofwd.asp") return checkout(query, body, codePage);
+    if (path == "/tallystoreserver/getorderinfofwd.asp") return checkout(query, body, codePage, request.client);
     if (path == QByteArray(kPlaceOrderPath).toLower()) return placeOrder(body);
     if (path == "/app2server/getsingleorder.asp") return getSingleOrder(body, codePage);
     if (path == "/app2server/confirmsingleorder.asp") return confirmSingleOrder(body, codePage);
     for (const QString &script : UploadScripts())
       if (path == "/app2server/" + script.toLower().toUtf8() + ".asp") return upload(script, body, codePage);
+    if (site_ && !known) return siteFile(method, q < 0 ? target : target.left(q));
     return text("Not found.\r\n", 404);
   } catch (const THostError &e) {
     return text(("The server could not answer: " + e.Text() + "\r\n").toUtf8(), 500);
@@ -98,13 +129,14 @@ THostReply THostServer::Handle(const QByteArray &method, const QByteArray &targe
   }
 }
 
-THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body, int codePage) {
+THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body, int codePage,
+                                 const QString &client) {
   const auto address = TFormFields::Parse(query, codePage);
   const auto post = TFormFields::Parse(body, codePage);
   if (!address || !post) return refused("The order form could not be read.");
   QString mid = address->Value("MerchantID").trimmed();
   if (mid.isEmpty()) mid = post->Value("MerchantID").trimmed();
-  if (!IsDigitsOnly(mid) || !db_.MerchantExists(mid.toLongLong()))
+  if (!IsDigitsOnly(mid) || !merchantExists(mid.toLongLong()))
     return refused("This store is not known to the server.");
   TCart cart;
   try {
@@ -115,10 +147,12 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
   if (cart.lines.isEmpty())
     return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart."));
   cart.token = QString::fromLatin1(randomBytes(16).toHex());
-  cart.created = QDateTime::currentDateTime();
-  db_.StoreCart(cart);
-  const TMerchantSettings settings = TMerchantSettings::Load(db_, cart.merchantId);
-  return html(200, CheckoutPage(cart, settings, TFormFields(), {}));
+  cart.created = QDateTime::currentDateTimeUtc();
+  if (!db_.StoreCart(cart, client))
+    return html(429, MessagePage("Too many open checkouts",
+                                 "Too many checkouts from your address are still open. Please complete one of "
+                                 "them, or try again tomorrow."));
+  return html(200, CheckoutPage(cart, *merchantSettings(cart.merchantId), TFormFields(), {}));
 }
 
 THostReply THostServer::placeOrder(const QByteArray &body) {
@@ -127,9 +161,10 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   if (!form) return refused("The checkout form could not be read.");
   const QString token = form->Value("CartToken").trimmed();
   const auto cart = token.size() == 32 ? db_.LoadCart(token) : std::nullopt;
-  if (!cart || cart->created.secsTo(QDateTime::currentDateTime()) > kCartLifetimeSeconds)
+  if (!cart)
     return refused("This checkout has expired. Please go back to the shop and check out again.");
-  const TMerchantSettings settings = TMerchantSettings::Load(db_, cart->merchantId);
+  const auto kept = merchantSettings(cart->merchantId);
+  const TMerchantSettings &settings = *kept;
   if (cart->orderNumber) {
     auto placed = db_.Order(*cart->orderNumber);
     if (placed) return html(200, OrderPlacedPage(*placed, settings));
@@ -143,6 +178,41 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
     return refused(e.Text());
   }
   return html(200, OrderPlacedPage(order, settings));
+}
+
+bool THostServer::merchantExists(qint64 merchantId) {
+  {
+    // Merchants are never removed: one whose settings are kept exists.
+    std::lock_guard lock(settingsMutex_);
+    if (settings_.contains(merchantId)) return true;
+  }
+  return db_.MerchantExists(merchantId);
+}
+
+std::shared_ptr<const TMerchantSettings> THostServer::merchantSettings(qint64 merchantId) {
+  const quint64 generation = db_.SettingsGeneration();
+  {
+    std::lock_guard lock(settingsMutex_);
+    const auto it = settings_.constFind(merchantId);
+    if (it != settings_.constEnd() && it->generation == generation) return it->settings;
+  }
+  // Read after taking the generation: an upload committed meanwhile leaves this copy marked as older.
+  auto loaded = std::make_shared<const TMerchantSettings>(TMerchantSettings::Load(db_, merchantId));
+  std::lock_guard lock(settingsMutex_);
+  if (settings_.size() >= kMaxKeptSettings) settings_.clear();
+  settings_.insert(merchantId, TKeptSettings{generation, loaded});
+  return loaded;
+}
+
+THostReply THostServer::siteFile(const QByteArray &method, const QByteArray &path) {
+  if (method != "GET" && method != "HEAD") return text("The site's pages are read with GET only.\r\n", 405);
+  const auto file = site_->Resolve(path);
+  if (!file) return text("Not found.\r\n", 404);
+  THostReply r;
+  r.contentType = file->contentType;
+  r.file = file->path;
+  r.fileSize = file->size;
+  return r;
 }
 
 THostReply THostServer::upload(const QString &script, const QByteArray &body, int codePage) {
@@ -200,81 +270,11 @@ THostReply THostServer::confirmSingleOrder(const QByteArray &body, int codePage)
 }
 
 int THostServer::Bind(const QString &host, int port, const QString &certFile, const QString &keyFile) {
-  if (!certFile.isEmpty() || !keyFile.isEmpty()) {
-    auto ssl = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData());
-    if (!ssl->is_valid())
-      throw THostError(QString("The certificate \"%1\" and key \"%2\" could not be loaded.").arg(certFile, keyFile));
-    server_ = std::move(ssl);
-    secure_ = true;
-  } else {
-    server_ = std::make_unique<httplib::Server>();
-    secure_ = false;
-  }
-  // One worker per open connection (kept alive between requests); enough for a benchmark's connections.
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  server_->set_payload_max_length(kMaxBodyBytes);
-  server_->set_read_timeout(30);
-  server_->set_write_timeout(30);
-  auto handler = [this](const httplib::Request &req, httplib::Response &res) {
-    const int codePage = QByteArray::fromStdString(req.get_header_value("CodePage")).trimmed().toInt();
-    const THostReply r = Handle(QByteArray::fromStdString(req.method), QByteArray::fromStdString(req.target),
-                                QByteArray::fromStdString(req.body), codePage);
-    res.status = r.status;
-    res.set_content(r.body.toStdString(), r.contentType.toStdString());
-  };
-  server_->Get(".*", handler);
-  // Posts are read through a content reader, so the body limit is ours and no form is parsed twice.
-  server_->Post(".*", [this](const httplib::Request &req, httplib::Response &res,
-                             const httplib::ContentReader &reader) {
-    if (req.is_multipart_form_data()) {
-      res.status = 415;
-      res.set_content("Form posts must be application/x-www-form-urlencoded.\r\n", "text/plain; charset=utf-8");
-      return;
-    }
-    QByteArray body;
-    bool tooLarge = false;
-    reader([&](const char *data, size_t length) {
-      if (size_t(body.size()) + length > kMaxBodyBytes) {
-        tooLarge = true;
-        return false;
-      }
-      body.append(data, qsizetype(length));
-      return true;
-    });
-    if (tooLarge) {
-      res.status = 413;
-      res.set_content("The request is too large.\r\n", "text/plain; charset=utf-8");
-      return;
-    }
-    const int codePage = QByteArray::fromStdString(req.get_header_value("CodePage")).trimmed().toInt();
-    const THostReply r = Handle("POST", QByteArray::fromStdString(req.target), body, codePage);
-    res.status = r.status;
-    res.set_content(r.body.toStdString(), r.contentType.toStdString());
-  });
-  server_->set_keep_alive_max_count(1000);
-  // Header and body go out in separate writes; without this, small replies wait for the peer's delayed ACK.
-  server_->set_tcp_nodelay(true);
-  server_->set_error_handler([](const httplib::Request &, httplib::Response &res) {
-    if (res.body.empty()) {
-      res.set_content(res.status == 413 ? "The request is too large.\r\n" : "The request could not be read.\r\n",
-                      "text/plain; charset=utf-8");
-    }
-  });
-  int bound = port;
-  if (port == 0) {
-    bound = server_->bind_to_any_port(host.toStdString());
-    if (bound <= 0) bound = -1;
-  } else if (!server_->bind_to_port(host.toStdString(), port)) {
-    bound = -1;
-  }
-  if (bound < 0) throw THostError(QString("Cannot listen on %1:%2.").arg(host).arg(port));
-  return bound;
+  return listener_.Bind(host, port, certFile, keyFile);
 }
 
-bool THostServer::Run() { return server_ && server_->listen_after_bind(); }
+void THostServer::Run() { listener_.Run(); }
 
-void THostServer::Stop() {
-  if (server_) server_->stop();
-}
+void THostServer::Stop() { listener_.Stop(); }
 
 } // namespace kelvo::hosting

@@ -57,6 +57,8 @@ struct TOrderLine {
 struct TOrder {
   qint64 orderNumber = 0;
   qint64 merchantId = 0;
+  // The server's local time when placed; an order read back holds the clock reading as written (marked UTC,
+  // so that nothing converts it again).
   QDateTime placed;
   int geography = geoLocal;
   QString customerName, customerEmail, phone, fax, address1, address2, city, stateProvince, postCode, country;

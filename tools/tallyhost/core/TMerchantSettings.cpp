@@ -51,7 +51,10 @@ QStringList AllCardTypes() {
 TMerchantSettings TMerchantSettings::Load(THostDatabase &db, qint64 merchantId) {
   QList<QPair<QString, TFields>> scripts;
   for (const char *s : {"UpdateRegistration", "UpdateFreight", "UpdatePromotions", "UpdateTax", "UpdateShoppingCart"})
-    scripts.append({QString(s), db.Settings(merchantId, s)});
+    scripts.append({QString(s), TFields()});
+  for (const TStoredSetting &f : db.AllSettings(merchantId))
+    for (auto &script : scripts)
+      if (script.first == f.script) script.second.append({f.name, f.value});
   return FromFields(merchantId, scripts);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Copies the write-ahead log into the database file on a thread of its own, so that the writer's commits
+// never wait for that copy and its flush to disk. The writer's connection asks for a copy once its log has
+// grown past a number of pages (SQLite's own automatic copy, which would run inside a commit, is off).
+#include "TSqlConnection.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace kelvo::hosting {
+
+class TCheckpointer {
+public:
+  // Opens a connection of its own to `fileName`, and takes over the log copies of `writer`.
+  TCheckpointer(const QString &fileName, TSqlConnection &writer, int pages = 1000);
+  ~TCheckpointer();
+  TCheckpointer(const TCheckpointer &) = delete;
+  TCheckpointer &operator=(const TCheckpointer &) = delete;
+
+private:
+  void request();
+  void loop();
+
+  std::unique_ptr<TSqlConnection> connection_;
+  int pages_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool wanted_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+} // namespace kelvo::hosting
