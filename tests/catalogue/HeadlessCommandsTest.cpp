@@ -107,6 +107,9 @@ TEST(HeadlessCommands, ACatalogueKilledWhileBeingCreatedCanBeCreatedAgain) {
     if (p.exitStatus() == QProcess::NormalExit) {
       // Finished before the kill: a whole catalogue.
       EXPECT_EQ(p.exitCode(), 0);
+    } else if (!QFileInfo::exists(folder + "/wwwDB/creating.tmp") && QFileInfo::exists(folder + "/Shop.tally")) {
+      // Killed after the catalogue was complete: it is kept, and never made over.
+      EXPECT_EQ(tallyBrisk({"--new-catalogue", folder, "Shop"}).code, 1);
     } else {
       const ProgramRun again = tallyBrisk({"--new-catalogue", folder, "Shop"});
       EXPECT_EQ(again.code, 0) << again.err.toStdString();
