@@ -603,6 +603,20 @@ TEST_F(Catalogue, ReferenceTablesComeFromCommonUnlessTheCatalogueHasItsOwn) {
   dm.OpenTables(folder + "/wwwDB/");
   EXPECT_EQ(dm.tblCurrencies->FileName(), own);
   EXPECT_EQ(dm.tblCurrencies->RecordCount(), 0);
+  // The catalogue's own copy is read-only but not taken as unchanging: what another program writes into it
+  // (while it is open here) is read.
+  EXPECT_TRUE(dm.tblCurrencies->ReadOnly());
+  EXPECT_FALSE(dm.tblCurrencies->Immutable());
+  EXPECT_TRUE(dm.tblCountry->Immutable()) << "the shipped copy still";
+  sqlite3 *db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(own).constData(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO currency (CurrencyID, Name, Symbol, Abbreviation) VALUES (99, 'Own', 'O$', 'OWN')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const auto added = dm.tblCurrencies->Query(TableFilter::Equals("CurrencyID", 99));
+  sqlite3_close(db);
+  ASSERT_EQ(added.size(), 1);
+  EXPECT_EQ(added[0].Value("Abbreviation").toString(), "OWN");
 }
 
 TEST_F(Catalogue, ReferenceTablesAreShippedWithoutALogAndReadAsImmutable) {
@@ -622,6 +636,7 @@ TEST_F(Catalogue, ReferenceTablesAreShippedWithoutALogAndReadAsImmutable) {
   EXPECT_GT(dm.tblState->Query(TableFilter::Equals("LCID", 1028)).size(), 0);
   EXPECT_EQ(QDir(common).entryList(QDir::Files), before);
   EXPECT_TRUE(dm.tblCurrencies->ReadOnly());
+  EXPECT_TRUE(dm.tblCurrencies->Immutable());
   dm.tblCurrencies->Edit();
   dm.tblCurrencies->SetValue("Name", "changed");
   EXPECT_THROW(dm.tblCurrencies->Post(), TableError);

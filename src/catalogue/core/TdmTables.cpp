@@ -714,6 +714,11 @@ void TdmTables::OpenTables(const QString &folder) {
   tblCurrencies->SetFileName(ResolveFile(dir, "currency.db"));
   tblCountry->SetFileName(ResolveFile(dir, "country.db"));
   tblState->SetFileName(ResolveFile(dir, "state.db"));
+  // The shipped copies in the program folder never change and are read as immutable files, so the program
+  // folder is never written; a catalogue's own copies are read like any other file (another program may
+  // change them).
+  const QString shipped = QDir::cleanPath(kelvo::ProgramFolder() + "Common");
+  for (Table *t : ReferenceTables()) t->SetImmutable(QDir::cleanPath(QFileInfo(t->FileName()).absolutePath()) == shipped);
   // Details before their masters, so the views set by the masters' first rows find them open.
   const QList<Table *> order = {tblCurrencies, tblCountry,         tblState,         tblTaxes,
                                 tblCustomFields, tblCustomFieldsLinker, tblImages,        tblAttachments,

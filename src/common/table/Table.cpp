@@ -341,11 +341,12 @@ void Table::Open() {
   if (Active()) return;
   if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
     throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("kelvo::Table", "Table does not exist: %1").arg(fileName_));
-  // A read-only table (shipped reference data, perhaps in a folder the user cannot write) is opened as an
+  // An immutable table (shipped reference data, perhaps in a folder the user cannot write) is opened as an
   // immutable file: no lock, journal or log file is ever made beside it.
-  const QByteArray target = readOnly_ ? ImmutableUri(fileName_) : QFile::encodeName(fileName_);
-  int rc = sqlite3_open_v2(target.constData(), &db_,
-                           readOnly_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE, nullptr);
+  const QByteArray target = immutable_ ? ImmutableUri(fileName_) : QFile::encodeName(fileName_);
+  const int flags = immutable_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const TableError e(TableErrorCode::General, QCoreApplication::translate("kelvo::Table", "Cannot open table '%1': %2")
                                                     .arg(fileName_, QString::fromUtf8(sqlite3_errstr(rc))));
@@ -355,7 +356,7 @@ void Table::Open() {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeout_);
-  if (!readOnly_ && !sqlite3_db_readonly(db_, "main")) {
+  if (!ReadOnly() && !sqlite3_db_readonly(db_, "main")) {
     // Write-ahead log with a full sync: a post is on disk when it returns, at one sync per commit, and
     // readers in the other program never wait for a writer. A file that cannot switch keeps its journal.
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

@@ -147,10 +147,15 @@ public:
   // Closes (a pending edit is cancelled; CloseTables posts it first where the rules say so).
   void Close();
   bool Active() const { return db_ != nullptr; }
-  // A read-only table is opened without write access and as an immutable file, so nothing is ever written
-  // beside it (shipped reference tables in the program folder); set while closed.
+  // A read-only table is opened without write access; set while closed.
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
-  bool ReadOnly() const { return readOnly_; }
+  bool ReadOnly() const { return readOnly_ || immutable_; }
+  // An immutable table is read-only and its file is taken never to change (shipped reference tables in the
+  // program folder): it is opened without lock, journal or log, so nothing is ever written beside it, even in
+  // a folder the user cannot write. A file another connection may still change must not be opened so (what
+  // that connection writes would not be seen). Set while closed.
+  void SetImmutable(bool immutable) { immutable_ = immutable; }
+  bool Immutable() const { return immutable_; }
   // Milliseconds a write waits for another program's lock before it fails with TableErrorCode::Locked.
   void SetBusyTimeout(int ms);
 
@@ -313,6 +318,7 @@ private:
   sqlite3 *db_ = nullptr;
   int busyTimeout_ = 5000;
   bool readOnly_ = false;
+  bool immutable_ = false;
   QString viewSql_;           // the SQL and values the view was last read with
   QVariantList viewParams_;
   std::unique_ptr<Statements> stmts_;
