@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kelvo {
@@ -16,9 +17,22 @@ QString withSeparator(QString p) {
 }
 } // namespace
 
-QString ProgramFolder() {
+QString DataFolderOf(const QString &binFolder) {
+  const QString bin = withSeparator(QDir::cleanPath(binFolder));
+  if (QFileInfo(bin + QStringLiteral("Themes")).isDir()) return bin;
+  const QString installed = withSeparator(QDir::cleanPath(bin + QStringLiteral("../share/kelvo")));
+  return QFileInfo(installed + QStringLiteral("Themes")).isDir() ? installed : bin;
+}
+
+QString ProgramBinFolder() {
   if (!overrideFolder().isEmpty()) return overrideFolder();
   return withSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramFolder() {
+  if (!overrideFolder().isEmpty()) return overrideFolder();
+  static const QString folder = DataFolderOf(QCoreApplication::applicationDirPath());
+  return folder;
 }
 
 void SetProgramFolder(const QString &folder) { overrideFolder() = withSeparator(QDir::cleanPath(folder)); }

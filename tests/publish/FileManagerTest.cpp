@@ -30,13 +30,13 @@ TableSchema FileManagerSchema() {
 // Answers the questions from a script and keeps the warnings.
 class ScriptedUi : public TFileManagerUi {
 public:
-  QList<TDeleteAnswer> answers;
+  QList<TFileDeleteAnswer> answers;
   QStringList questions;
   QStringList warnings;
-  void Warning(const QString &text) override { warnings << text; }
-  TDeleteAnswer AskDelete(const QString &question, bool) override {
+  void ShowMessage(kelvo::MessageKind, const QString &text) override { warnings << text; }
+  TFileDeleteAnswer AskDelete(const QString &question, bool) override {
     questions << question;
-    return answers.isEmpty() ? TDeleteAnswer::No : answers.takeFirst();
+    return answers.isEmpty() ? TFileDeleteAnswer::No : answers.takeFirst();
   }
 };
 
@@ -235,7 +235,7 @@ TEST_F(FileManagerTest, DeletesStayInsideTheSiteFolderAndFollowTheAnswers) {
     m_table->SetValue("FileName", name);
     m_table->SetValue("FileStatus", int(fsSynchronized));
     m_table->Post();
-    m_ui.answers = {TDeleteAnswer::Yes};
+    m_ui.answers = {TFileDeleteAnswer::Yes};
     m_manager->SetStatusCurrent(fsRemove);
     EXPECT_TRUE(QFile::exists(outside + "/victim.htm")) << name.toStdString();
     EXPECT_EQ(m_table->Value("FileStatus").toInt(), int(fsSynchronized));
@@ -246,11 +246,11 @@ TEST_F(FileManagerTest, DeletesStayInsideTheSiteFolderAndFollowTheAnswers) {
 
   // One row: No keeps the file, Yes deletes it.
   ASSERT_TRUE(m_table->Locate("FileName", "a.htm"));
-  m_ui.answers = {TDeleteAnswer::No};
+  m_ui.answers = {TFileDeleteAnswer::No};
   m_manager->SetStatusCurrent(fsRemove);
   EXPECT_TRUE(QFile::exists(m_site + "a.htm"));
   EXPECT_EQ(m_table->Value("FileStatus").toInt(), int(fsUpload));
-  m_ui.answers = {TDeleteAnswer::Yes};
+  m_ui.answers = {TFileDeleteAnswer::Yes};
   m_manager->SetStatusCurrent(fsRemove);
   EXPECT_FALSE(QFile::exists(m_site + "a.htm"));
   EXPECT_EQ(m_table->Value("FileStatus").toInt(), int(fsRemove));
@@ -258,7 +258,7 @@ TEST_F(FileManagerTest, DeletesStayInsideTheSiteFolderAndFollowTheAnswers) {
 
   // All rows: a.htm is already "Remove" (no question); No keeps b, Yes to All deletes c and d.
   m_ui.questions.clear();
-  m_ui.answers = {TDeleteAnswer::No, TDeleteAnswer::YesToAll};
+  m_ui.answers = {TFileDeleteAnswer::No, TFileDeleteAnswer::YesToAll};
   m_manager->SetStatusAll(fsRemove);
   EXPECT_EQ(m_ui.questions.size(), 2);
   EXPECT_TRUE(QFile::exists(m_site + "b.htm"));
@@ -273,7 +273,7 @@ TEST_F(FileManagerTest, DeletesStayInsideTheSiteFolderAndFollowTheAnswers) {
   const QMap<QString, int> afterUploadAll = {{"a.htm", fsRemove}, {"b.htm", fsUpload}, {"c.htm", fsRemove}, {"d.htm", fsRemove}};
   EXPECT_EQ(Statuses(), afterUploadAll);
   m_manager->SetStatusAll(fsDoNothing);
-  m_ui.answers = {TDeleteAnswer::NoToAll};
+  m_ui.answers = {TFileDeleteAnswer::NoToAll};
   m_manager->SetStatusAll(fsRemove);
   EXPECT_TRUE(QFile::exists(m_site + "b.htm"));
   EXPECT_EQ(Statuses().value("b.htm"), fsDoNothing);
@@ -327,6 +327,7 @@ TEST(SiteFileFactsTest, PageTitles) {
       {"<title", ""},
       {"<html>no title</html>", ""},
       {"<title>first</title><title>second</title>", "first"},
+      {"<title>Tea &amp; Coffee &#8211; &lt;fresh&gt; &#x41;&nbsp;&bogus;</title>", QString::fromUtf8("Tea & Coffee \xe2\x80\x93 <fresh> A\xc2\xa0&bogus;")},
       {"<title>\xe5\x95\x86\xe5\xba\x97</title>", QString::fromUtf8("\xe5\x95\x86\xe5\xba\x97")},
   };
   for (const Case &c : cases) EXPECT_EQ(kelvo::site::PageTitle(c.page), c.title) << c.page.toStdString();

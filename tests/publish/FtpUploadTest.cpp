@@ -2,6 +2,8 @@
 #include "FtpServerProcess.h"
 #include "TBrantleFTP.h"
 #include "TFtpClient.h"
+#include "TISP.h"
+#include "TTallyshop_2.h"
 #include "TallyHostProcess.h"
 #include "TestEnvironment.h"
 
@@ -56,7 +58,11 @@ public:
     changes << qMakePair(row, status);
     if (status == TFtpRowStatus::Completed && ++completed == cancelAfterCompleted) ftp->Cancel();
   }
-  void Progress(qint64, qint64, qint64 totalSent, qint64) override { lastTotal = totalSent; }
+  qint64 cancelInFileLargerThan = -1; // cancels while such a file is on its way
+  void Progress(qint64 fileSent, qint64 fileSize, qint64 totalSent, qint64) override {
+    lastTotal = totalSent;
+    if (cancelInFileLargerThan >= 0 && fileSize > cancelInFileLargerThan && fileSent > 0) ftp->Cancel();
+  }
 };
 
 class FtpUploadTest : public ::testing::Test {
@@ -157,6 +163,27 @@ TEST_F(FtpUploadTest, UpdatesReplaceFilesAndRemovalsAreCheckedOnTheServer) {
   EXPECT_EQ(ftp.Removed_OK(), QStringList({"old.htm", "never-there.htm", "images\\old.gif", "gone\\x.htm"}));
   EXPECT_EQ(summary.skipped, 1); // the update whose local file was deleted is not sent and not reported
   EXPECT_FALSE(QDir(m_serverRoot + "/www/gone").exists()); // no folder is made just to remove from it
+  // The old page was never deleted: the new one arrived beside it and was renamed over it.
+  const QString log = server->Log();
+  EXPECT_FALSE(log.contains("DELE " + m_serverRoot + "/www/index.htm")) << log.toStdString();
+  EXPECT_TRUE(log.contains("RNTO " + m_serverRoot + "/www/index.htm 250")) << log.toStdString();
+}
+
+TEST(FtpAccountTest, PlainFtpIsKeptWithTheCatalogueAndOffForOlderOnes) {
+  const QString folder = MakeTempFolder("isp");
+  TTallyshop_2 store;
+  ASSERT_TRUE(store.SaveSettings(folder + "/old.tally"));
+  QFile old(folder + "/old.tally");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(old.readAll().contains("AllowPlainFtp")); // off: not written, as catalogues before it
+  TTallyshop_2 read;
+  ASSERT_TRUE(read.LoadSettings(folder + "/old.tally"));
+  EXPECT_FALSE(TFtpAccount::FromISP(*read.ISP()).AllowPlainFtp);
+  store.ISP()->SetAllowPlainFtp(true);
+  ASSERT_TRUE(store.SaveSettings(folder + "/new.tally"));
+  TTallyshop_2 again;
+  ASSERT_TRUE(again.LoadSettings(folder + "/new.tally"));
+  EXPECT_TRUE(TFtpAccount::FromISP(*again.ISP()).AllowPlainFtp);
 }
 
 TEST_F(FtpUploadTest, RefusalsAndFailuresAreNeverReportedAsDone) {
@@ -254,6 +281,29 @@ TEST_F(FtpUploadTest, CancelStopsBetweenFilesAndKeepsWhatWasSent) {
   for (int i = 2; i < 5; ++i) EXPECT_EQ(ftp.Rows()[i].status, TFtpRowStatus::Pending);
   EXPECT_EQ(FilesBelow(m_serverRoot + "/www"), QStringList({"p1.htm", "p2.htm"}));
   EXPECT_TRUE(rec.log.contains("Upload has been aborted"));
+}
+
+TEST_F(FtpUploadTest, CancelDuringATransferStopsIt) {
+  auto server = Server();
+  QStringList names;
+  for (int i = 1; i <= 5; ++i) {
+    names << QString("p%1.htm").arg(i);
+    WriteFile(m_site + names.last(), QByteArray(i == 3 ? 64 * 1024 * 1024 : 1000, 'x'));
+  }
+  TBrantleFTP ftp;
+  ftp.SetUploadList(names);
+  Recorder rec;
+  rec.ftp = &ftp;
+  rec.cancelInFileLargerThan = 1024 * 1024;
+  const TFtpSummary summary = Run(ftp, server->Port(), &rec);
+  EXPECT_TRUE(summary.cancelled);
+  EXPECT_EQ(ftp.Uploaded_OK(), QStringList({"p1.htm", "p2.htm"}));
+  EXPECT_EQ(ftp.Rows()[2].status, TFtpRowStatus::Error);
+  EXPECT_EQ(ftp.Rows()[3].status, TFtpRowStatus::Pending);
+  EXPECT_EQ(ftp.Rows()[4].status, TFtpRowStatus::Pending);
+  EXPECT_EQ(summary.failed, 1);
+  EXPECT_EQ(summary.skipped, 2);
+  EXPECT_FALSE(QFile::exists(m_serverRoot + "/www/p3.htm")); // never under its own name half-sent
 }
 
 TEST_F(FtpUploadTest, NothingToDoOpensNoConnection) {

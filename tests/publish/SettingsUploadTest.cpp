@@ -24,7 +24,6 @@
 #include <QTcpServer>
 #include "../sitegen/QtPrinters.h"
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using kelvo::test::MakeTempFolder;
 using kelvo::test::TallyHostProcess;
@@ -39,23 +38,15 @@ void SetSetting(const char *name, const QString &value) {
   WriteRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, name, TRegistryValueType::Text, value);
 }
 
-// What TallyHost stored for a merchant: "Script Name=Value" lines, in the order they came.
+// What TallyHost stored for a merchant, as "TallyHost --list-settings" prints it: "Script Name=Value" lines in
+// the order of the scripts and of the fields (line breaks and "\" in values written as \r, \n and \\).
 QStringList StoredSettings(const QString &dbFile, qint64 merchant) {
-  QStringList lines;
-  sqlite3 *db = nullptr;
-  if (sqlite3_open_v2(dbFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return lines;
-  sqlite3_stmt *s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT script, name, value FROM settings WHERE merchant_id = ? ORDER BY script, seq", -1, &s,
-                     nullptr);
-  sqlite3_bind_int64(s, 1, merchant);
-  while (sqlite3_step(s) == SQLITE_ROW)
-    lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))) + ' ' +
-                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))) + '=' +
-                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2)));
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return lines;
+  QByteArray out;
+  if (TallyHostProcess::RunOnce({"--db", dbFile, "--list-settings", QString::number(merchant)}, &out) != 0) return {};
+  return QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
 }
+
+QString OneLine(QString text) { return text.replace('\\', "\\\\").replace('\r', "\\r").replace('\n', "\\n"); }
 
 // The windows' part, scripted: the login it answers, what it was shown, and a cancel after some steps.
 class ScriptedUploadUi : public TUploadServerUi {
@@ -67,8 +58,9 @@ public:
   QList<int> steps;
   int logins = 0;
   bool InternetWarning() override { return true; }
-  void Warning(const QString &t) override { warnings << t; }
-  void Information(const QString &t) override { informations << t; }
+  void ShowMessage(kelvo::MessageKind kind, const QString &t) override {
+    (kind == kelvo::MessageKind::Information ? informations : warnings) << t;
+  }
   void ShowProblems(const QString &t) override { problems << t; }
   bool AskLogin(QString *u, QString *p) override {
     ++logins;
@@ -176,19 +168,18 @@ TEST_F(SettingsUploadTest, EveryGroupArrivesAsTheStoreHoldsIt) {
 
   // What TallyHost stored is exactly what the store's groups give, field by field, in order.
   QStringList expected;
-  const QMap<QString, int> scripts = {{"UpdateFreight", sgFreight}, {"UpdatePromotions", sgPromotions},
-                                      {"UpdateRegistration", sgCompanyInformation}, {"UpdateShoppingCart", sgShoppingCart},
-                                      {"UpdateTax", sgTax}, {"UpdateWorkflow", sgWorkflow}};
-  for (auto it = scripts.cbegin(); it != scripts.cend(); ++it)
-    for (const auto &[name, value] : ServerGroupFields(it.value(), m_cat->Store(), m_cat->Tables()))
-      expected << it.key() + ' ' + name + '=' + value;
+  for (const TServerGroupInfo &g : ServerGroups()) {
+    const QString script = QString::fromLatin1(g.script).section('/', 1).section('.', 0, 0);
+    for (const auto &[name, value] : ServerGroupFields(g.group, m_cat->Store(), m_cat->Tables()))
+      expected << script + ' ' + name + '=' + OneLine(value);
+  }
   const QStringList stored = StoredSettings(s_db, s_merchant);
   EXPECT_EQ(stored, expected);
 
   // The values that matter, as the server has them.
   for (const char *line : {"UpdateRegistration MerchantName=Tea & Co", "UpdateRegistration BGColor=996633",
                            "UpdateRegistration AcceptInterstate=0", "UpdateRegistration CountryID=13",
-                           "UpdateRegistration InstructTitle=Ring twice\r\nLeave at door\r\n",
+                           "UpdateRegistration InstructTitle=Ring twice\\r\\nLeave at door\\r\\n",
                            "UpdateRegistration Version=tallybrisk*4.2*1028",
                            "UpdateFreight InitialLocalFreight=7.5", "UpdateFreight FreightOptions=7.5",
                            "UpdateFreight ModeType_1=1", "UpdateFreight Maximum_2=100.00",
@@ -249,6 +240,15 @@ TEST_F(SettingsUploadTest, CancelsRefusalsAndTransferFailuresAreNeverSuccess) {
   EXPECT_FALSE(upload.Upload(sgTax, noLogin));
   EXPECT_TRUE(noLogin.steps.isEmpty());
   EXPECT_TRUE(noLogin.informations.isEmpty() && noLogin.problems.isEmpty());
+
+  // No "servername": the merchant is told which server is used instead.
+  SetSetting("servername", QString());
+  ScriptedUploadUi defaulted;
+  defaulted.login = false;
+  EXPECT_FALSE(upload.Upload(sgTax, defaulted));
+  EXPECT_EQ(defaulted.warnings,
+            QStringList{"Server not found. Please reinstall Tallyshop.\r\nDefaulting to 'secure.tallyshop.example'"});
+  SetSetting("servername", s_host->HostAndPort());
 
   // "Cancel" after the first group: the rest is not sent, and the upload is not a success.
   ScriptedUploadUi cancel;

@@ -94,7 +94,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   m_session->History().Load();
   RebuildReopenMenu();
   WriteRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, "AppDir", TRegistryValueType::Text,
-                     kelvo::ProgramFolder());
+                     kelvo::ProgramBinFolder());
   chkFilter->setChecked(
       ReadRegistryValue(TRegistryRoot::CurrentUser, kTallyBriskKey, "Filter", TRegistryValueType::Boolean, true)
           .toBool());
@@ -1152,13 +1152,17 @@ void TfrmMain::actAddProductClick(bool modify) {
     return;
   }
   if (TCatalogueWindows::ProductEditor) {
+    // The product buttons rest while the product window is open.
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->hide();
     const bool ok = TCatalogueWindows::ProductEditor(this, *m_session);
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->show();
     if (!ok) {
       for (kelvo::Table *t : {m_tables->tblProducts, m_tables->tblImages, m_tables->tblAttachments,
                               m_tables->tblCustomFields})
         if (t->Active() && IsEditing(*t)) t->Cancel();
+    } else {
+      SetModified(true);
     }
-    SetModified(true);
     RefreshProductControls();
     return;
   }
@@ -1260,13 +1264,15 @@ void TfrmMain::btnBuildWebSiteClick() {
 void TfrmMain::actCustomerManagerClick() {
   TTallyshop_2 *store = m_session->Store();
   if (!store) return;
-  QString folder =
+  const QString folder =
       ReadRegistryValue(TRegistryRoot::CurrentUser, kCustomerMgtKey, "AppDir", TRegistryValueType::Text, QString())
           .toString();
-  // The programs are installed side by side; before the customer manager has run once, look beside this one.
-  if (folder.isEmpty()) folder = kelvo::ProgramFolder();
-  const QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
-  if (!QFileInfo(program).isFile()) {
+  // The folder the customer manager last ran from; the programs are installed side by side, so before it has
+  // run once, or when it has moved since, look beside this one.
+  QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
+  if (folder.isEmpty() || !QFileInfo(program).isExecutable())
+    program = kelvo::ProgramBinFolder() + QStringLiteral("TallyCustMngmt");
+  if (!QFileInfo(program).isExecutable()) {
     TMessageDlg::Warning(tr("'Customer Management' application not located. \r\n Please ensure you have installed "
                             "this application correctly."),
                          this);
@@ -1279,7 +1285,7 @@ void TfrmMain::actCustomerManagerClick() {
                        this);
     return;
   }
-  if (!QProcess::startDetached(program, {orderFile}))
+  if (!QProcess::startDetached(program, {QFileInfo(orderFile).absoluteFilePath()}))
     TMessageDlg::Error(tr("An unknown error occurred while trying to execute the 'Customer Management'"), this);
 }
 

@@ -39,7 +39,7 @@ QString TNewAccount::NotConfirmedMessage() { return QCoreApplication::translate(
 
 QString TNewAccount::CustomerManagerFolder() {
   return AddPathSeparator(ReadRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings",
-                                            "AppDir", TRegistryValueType::Text, kelvo::ProgramFolder())
+                                            "AppDir", TRegistryValueType::Text, kelvo::ProgramBinFolder())
                               .toString());
 }
 
@@ -51,7 +51,7 @@ QString TNewAccount::AccountArchivePassword() {
       .toString();
 }
 
-QString TNewAccount::TemplateArchive() { return CustomerManagerFolder() + "newaccount.dat"; }
+QString TNewAccount::TemplateArchive() { return kelvo::DataFolderOf(CustomerManagerFolder()) + "newaccount.dat"; }
 
 bool TNewAccount::HoldsAccount(const QString &folder) {
   const QDir tables(AddPathSeparator(folder) + "cmDB");

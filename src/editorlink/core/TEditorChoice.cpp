@@ -57,7 +57,7 @@ bool TEditorChoice::DropFromList(int index) {
 }
 
 QString TEditorChoice::OwnEditorPath() {
-  const QString path = kelvo::ProgramFolder() + QStringLiteral("KelvoHTML");
+  const QString path = kelvo::ProgramBinFolder() + QStringLiteral("KelvoHTML");
   return QFileInfo(path).isExecutable() ? path : QString();
 }
 

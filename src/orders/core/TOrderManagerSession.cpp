@@ -108,7 +108,7 @@ bool TOrderManagerSession::SetMerchantProperties(const QString &email, const QSt
 
 void TOrderManagerSession::WriteAppDir() {
   WriteRegistryValue(TRegistryRoot::CurrentUser, QString::fromLatin1(kSettingsKey), "AppDir", TRegistryValueType::Text,
-                     kelvo::ProgramFolder());
+                     kelvo::ProgramBinFolder());
 }
 
 QString TOrderManagerSession::HomePageAddress() {

@@ -17,6 +17,17 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_IMPORT_UI
+#include "TfrmImport.h"
+#endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+#include "TCatalogueWindows.h"
+#include "TfrmBuildWebsite.h"
+#endif
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+#include "TCatalogueWindows.h"
+#include "TfrmProducts.h"
+#endif
 
 namespace {
 // Any option (a command, "--help", "-h", "--version" or a mistake) is answered without a window.
@@ -65,6 +76,18 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_IMPORT_UI
+  // The catalogue window's Import commands open the "Import Data" wizard.
+  RegisterImportWindows();
+#endif
+#ifdef HAVE_KELVO_SITEGEN_UI
+  // "Build Web Site" opens the build window.
+  TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
+#endif
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+  // "Add" and "Modify" open the product window.
+  TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
+#endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;
   window.show();

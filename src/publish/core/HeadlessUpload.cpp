@@ -18,7 +18,7 @@ namespace {
 class TConsoleFtpObserver : public TFtpObserver {
 public:
   explicit TConsoleFtpObserver(QTextStream &err) : m_err(err) {}
-  void Log(const QString &line) override { m_err << THeadlessCatalogue::Plain(line) << Qt::endl; }
+  void Log(const QString &line) override { m_err << kelvo::StreamReporter::PlainText(line) << Qt::endl; }
 
 private:
   QTextStream &m_err;
@@ -68,7 +68,7 @@ int RunHeadlessUpload(const QStringList &args, QTextStream &in, QTextStream &out
   try {
     RefreshSiteFileListing(tables, site, err);
   } catch (const kelvo::TableError &e) {
-    err << THeadlessCatalogue::Plain(e.Message()) << Qt::endl;
+    err << kelvo::StreamReporter::PlainText(e.Message()) << Qt::endl;
     return 1;
   }
   TBrantleFileManager files(tables.tblFileManager);
@@ -79,7 +79,7 @@ int RunHeadlessUpload(const QStringList &args, QTextStream &in, QTextStream &out
   ftp.SetUpdateList(files.FilesWithStatus(fsUpdate));
   ftp.SetRemoveList(files.FilesWithStatus(fsRemove));
   if (!ftp.HasWork()) {
-    out << THeadlessCatalogue::Plain(QCoreApplication::translate(
+    out << kelvo::StreamReporter::PlainText(QCoreApplication::translate(
                "TfrmBuildWebsite", "There is no files which require processing. Please look at the\r\n'Manage Web "
                                    "Site Files' page for details on the current status of your build directory."))
         << Qt::endl;
@@ -100,6 +100,6 @@ int RunHeadlessUpload(const QStringList &args, QTextStream &in, QTextStream &out
     case TFtpFileResult::Skipped: out << "skipped\t" << r.name << '\t' << r.reason << '\n'; break;
     }
   }
-  out << THeadlessCatalogue::Plain(summary.Text()) << Qt::endl;
+  out << kelvo::StreamReporter::PlainText(summary.Text()) << Qt::endl;
   return summary.Complete() ? 0 : 1;
 }

@@ -16,14 +16,16 @@ class TConsoleUploadUi : public TUploadServerUi {
 public:
   TConsoleUploadUi(const QString &user, QTextStream &in, QTextStream &out, QTextStream &err)
       : m_user(user), m_in(in), m_out(out), m_err(err) {}
-  void Warning(const QString &text) override { m_err << THeadlessCatalogue::Plain(text) << Qt::endl; }
-  void Information(const QString &text) override { m_out << THeadlessCatalogue::Plain(text) << Qt::endl; }
+  // Warnings go to the error stream, the evaluation to standard output.
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override {
+    (kind == kelvo::MessageKind::Information ? m_out : m_err) << kelvo::StreamReporter::PlainText(text) << Qt::endl;
+  }
   void ShowProblems(const QString &problems) override {
-    m_out << THeadlessCatalogue::Plain(QCoreApplication::translate(
+    m_out << kelvo::StreamReporter::PlainText(QCoreApplication::translate(
                  "TfrmUploadProblem", "A problem occurred while trying to send your details to the Tallyshop secure "
                                       "server."))
           << '\n'
-          << THeadlessCatalogue::Plain(problems) << Qt::endl;
+          << kelvo::StreamReporter::PlainText(problems) << Qt::endl;
   }
   bool AskLogin(QString *user, QString *password) override {
     *user = m_user;

@@ -176,7 +176,7 @@ void TFtpClient::Prepare(TKind kind) {
   }
 }
 
-bool TFtpClient::Perform(const QByteArray &url, TKind kind, const QList<QByteArray> &postCommands) {
+bool TFtpClient::Perform(const QByteArray &url, const QList<QByteArray> &postCommands) {
   m_error.clear();
   if (!m_handle->easy) {
     m_error = QCoreApplication::translate("TBrantleFTP", "Internal WININET error");
@@ -192,7 +192,6 @@ bool TFtpClient::Perform(const QByteArray &url, TKind kind, const QList<QByteArr
     m_error = QCoreApplication::translate("TBrantleFTP", "Unable to resolve host name '%1'").arg(m_account.HostName);
     return false;
   }
-  (void)kind;
   curl_easy_setopt(m_handle->easy, CURLOPT_URL, url.constData());
   for (const QByteArray &c : postCommands) m_handle->post = curl_slist_append(m_handle->post, c.constData());
   if (m_handle->post) curl_easy_setopt(m_handle->easy, CURLOPT_POSTQUOTE, m_handle->post);
@@ -239,7 +238,7 @@ bool TFtpClient::Connect() {
     m_sawCommand = false;
     Prepare(TKind::Probe);
     // The login folder first: a failure here is the connection's or the login's.
-    if (Perform(Url({}, QString(), true, false), TKind::Probe)) {
+    if (Perform(Url({}, QString(), true, false))) {
       m_connected = true;
       return true;
     }
@@ -254,7 +253,7 @@ bool TFtpClient::Connect() {
 
 bool TFtpClient::EnterRoot() {
   Prepare(TKind::Probe);
-  if (Perform(Url({}, QString(), true), TKind::Probe)) return true;
+  if (Perform(Url({}, QString(), true))) return true;
   if (m_handle->code != CURLE_ABORTED_BY_CALLBACK)
     m_error = QCoreApplication::translate("TBrantleFTP", "Unable to change to the web folder %1 on %2").arg(RemotePath({}), m_account.HostName);
   return false;
@@ -262,12 +261,12 @@ bool TFtpClient::EnterRoot() {
 
 bool TFtpClient::FolderExists(const QStringList &folder) {
   Prepare(TKind::Probe);
-  return Perform(Url(folder, QString(), true), TKind::Probe);
+  return Perform(Url(folder, QString(), true));
 }
 
 bool TFtpClient::MakeFolder(const QStringList &parent, const QString &name) {
   Prepare(TKind::Probe);
-  return Perform(Url(parent, QString(), true), TKind::Probe, {"MKD " + name.toUtf8()});
+  return Perform(Url(parent, QString(), true), {"MKD " + name.toUtf8()});
 }
 
 bool TFtpClient::Upload(const QString &localFile, const QStringList &folder, const QString &name,
@@ -283,21 +282,20 @@ bool TFtpClient::Upload(const QString &localFile, const QStringList &folder, con
   curl_easy_setopt(m_handle->easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
   m_source = &file;
   m_progress = progress;
-  bool ok = Perform(Url(folder, TemporaryName(name), false), TKind::Upload,
-                    {"RNFR " + temporary, "RNTO " + target});
+  bool ok = Perform(Url(folder, TemporaryName(name), false), {"RNFR " + temporary, "RNTO " + target});
   m_source = nullptr;
   m_progress = nullptr;
   if (!ok && m_handle->code == CURLE_QUOTE_ERROR && !Cancelled()) {
     // The file arrived under its temporary name, but this server does not rename over an existing file.
     Prepare(TKind::Probe);
-    ok = Perform(Url(folder, QString(), true), TKind::Probe, {"*DELE " + target, "RNFR " + temporary, "RNTO " + target});
+    ok = Perform(Url(folder, QString(), true), {"*DELE " + target, "RNFR " + temporary, "RNTO " + target});
   }
   if (!ok && !Cancelled()) {
     // Leave no temporary file behind; the reason of the failure is kept.
     const QString error = m_error, reply = m_lastReply;
     const CURLcode code = m_handle->code;
     Prepare(TKind::Probe);
-    Perform(Url(folder, QString(), true), TKind::Probe, {"*DELE " + temporary});
+    Perform(Url(folder, QString(), true), {"*DELE " + temporary});
     m_error = error;
     m_lastReply = reply;
     m_handle->code = code;
@@ -307,12 +305,12 @@ bool TFtpClient::Upload(const QString &localFile, const QStringList &folder, con
 
 bool TFtpClient::Delete(const QStringList &folder, const QString &name) {
   Prepare(TKind::Probe);
-  return Perform(Url(folder, QString(), true), TKind::Probe, {"DELE " + name.toUtf8()});
+  return Perform(Url(folder, QString(), true), {"DELE " + name.toUtf8()});
 }
 
 bool TFtpClient::List(const QStringList &folder, QStringList *names) {
   Prepare(TKind::List);
-  if (!Perform(Url(folder, QString(), true), TKind::List)) return false;
+  if (!Perform(Url(folder, QString(), true))) return false;
   names->clear();
   for (const QByteArray &line : m_received.split('\n')) {
     QString entry = QString::fromUtf8(line).trimmed();

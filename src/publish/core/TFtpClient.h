@@ -67,7 +67,7 @@ public:
 private:
   struct Handle;
   enum class TKind { Probe, Upload, List };
-  bool Perform(const QByteArray &url, TKind kind, const QList<QByteArray> &postCommands = {});
+  bool Perform(const QByteArray &url, const QList<QByteArray> &postCommands = {});
   QByteArray Url(const QStringList &folder, const QString &name, bool isFolder, bool inRoot = true) const;
   void Prepare(TKind kind);
   QString ConnectionError(int code) const;

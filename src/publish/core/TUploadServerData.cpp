@@ -189,7 +189,7 @@ bool TUploadServerData::Upload(int groups, TUploadServerUi &ui) {
   const QString settingsKey = QString::fromLatin1(kTallyBriskSettingsKey);
   const THostingServerAddress server = HostingServerFromSettings(settingsKey, TSchemeRule::StarSelectsHttp);
   if (server.defaulted)
-    ui.Warning(QCoreApplication::translate("TUploadServerData", "Server not found. Please reinstall Tallyshop.") + QStringLiteral("\r\n") + QCoreApplication::translate("TUploadServerData", "Defaulting to") +
+    ui.ShowMessage(kelvo::MessageKind::Warning, QCoreApplication::translate("TUploadServerData", "Server not found. Please reinstall Tallyshop.") + QStringLiteral("\r\n") + QCoreApplication::translate("TUploadServerData", "Defaulting to") +
                QStringLiteral(" '") + server.host + u'\'');
   if (!server.secure && !IsLoopbackHost(server.host)) {
     // Passwords never travel unencrypted to another computer.
@@ -197,7 +197,7 @@ bool TUploadServerData::Upload(int groups, TUploadServerUi &ui) {
     m_result.message = QCoreApplication::translate("TUploadServerData", "The server setting asks for plain HTTP to %1. Plain HTTP is used only for a server on "
                           "this computer; nothing was sent.")
                            .arg(server.host);
-    ui.Warning(m_result.message);
+    ui.ShowMessage(kelvo::MessageKind::Warning, m_result.message);
     return false;
   }
 
@@ -282,7 +282,7 @@ QString TUploadServerData::Evaluate(int groups, TUploadServerUi &ui) {
                                : reason);
       if (!hint.isEmpty()) text += QStringLiteral("\r\n\r\n") + QCoreApplication::translate("TUploadServerData", "Possible Solution") + QStringLiteral(": ") + hint;
     }
-    ui.Information(text);
+    ui.ShowMessage(kelvo::MessageKind::Information, text);
     return text;
   }
 
@@ -297,7 +297,7 @@ QString TUploadServerData::Evaluate(int groups, TUploadServerUi &ui) {
   if (problems.isEmpty()) {
     const QString text =
         m_result.cancelled ? cancelled : QCoreApplication::translate("TUploadServerData", "Your information was successfully sent to the Tallyshop server.");
-    ui.Information(text);
+    ui.ShowMessage(kelvo::MessageKind::Information, text);
     return text;
   }
   if (m_result.cancelled) problems << cancelled;

@@ -9,6 +9,7 @@
 // - A cancelled upload is not a success: the groups sent are evaluated, nothing else.
 // - A merchant ID the server returns (digits only) replaces the store's.
 // The login, the step window and the messages come from a TUploadServerUi: the windows, or the command line.
+#include "MessageReporter.h"
 #include "TServerGroups.h"
 
 #include <QByteArray>
@@ -19,14 +20,11 @@
 class TTallyshop_2;
 class TdmTables;
 
-// What the upload asks and shows.
-class TUploadServerUi {
+// What the upload asks and shows (its messages: warnings and the evaluation's information).
+class TUploadServerUi : public kelvo::MessageReporter {
 public:
-  virtual ~TUploadServerUi() = default;
   // The window "Internet Connection required"; returns whether it is to be shown next time.
   virtual bool InternetWarning() { return true; }
-  virtual void Warning(const QString &text) = 0;
-  virtual void Information(const QString &text) = 0;
   // The dialog "Login"; false when the merchant cancelled.
   virtual bool AskLogin(QString *user, QString *password) = 0;
   // The step window "Uploading...": opened before the first post, each group's label marked as it is sent,

@@ -16,12 +16,14 @@ bool TUploadServerWindows::InternetWarning() {
   return dialog.ShowNextTime();
 }
 
-void TUploadServerWindows::Warning(const QString &text) {
-  QMessageBox::warning(m_parent, QApplication::applicationName(), text);
-}
-
-void TUploadServerWindows::Information(const QString &text) {
-  QMessageBox::information(m_parent, QApplication::applicationName(), text);
+void TUploadServerWindows::ShowMessage(kelvo::MessageKind kind, const QString &text) {
+  switch (kind) {
+  case kelvo::MessageKind::Error: QMessageBox::critical(m_parent, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Warning: QMessageBox::warning(m_parent, QApplication::applicationName(), text); break;
+  case kelvo::MessageKind::Information:
+    QMessageBox::information(m_parent, QApplication::applicationName(), text);
+    break;
+  }
 }
 
 bool TUploadServerWindows::AskLogin(QString *user, QString *password) {
@@ -34,8 +36,12 @@ bool TUploadServerWindows::AskLogin(QString *user, QString *password) {
 
 void TUploadServerWindows::ShowSteps(int groups) {
   m_steps = new TfrmUploadSteps(m_parent);
-  // Shown without waiting, but the other windows take no input while groups are sent.
-  m_steps->setWindowModality(Qt::ApplicationModal);
+  // Not modal; the window that started the upload takes no input while groups are sent.
+  if (m_parent) {
+    m_disabled = m_parent->window();
+    m_disabled->setEnabled(false);
+    m_steps->setEnabled(true);
+  }
   m_steps->ShowGroups(groups);
   m_steps->show();
   QApplication::processEvents();
@@ -52,6 +58,8 @@ void TUploadServerWindows::StepFinished(int group, bool accepted) {
 }
 
 void TUploadServerWindows::CloseSteps() {
+  if (m_disabled) m_disabled->setEnabled(true);
+  m_disabled = nullptr;
   if (!m_steps) return;
   m_steps->hide();
   delete m_steps.data();

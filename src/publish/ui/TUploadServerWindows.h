@@ -5,6 +5,7 @@
 #include "TUploadServerData.h"
 
 #include <QPointer>
+#include <QWidget>
 
 class QWidget;
 class TfrmUploadSteps;
@@ -14,8 +15,7 @@ public:
   explicit TUploadServerWindows(QWidget *parent) : m_parent(parent) {}
   ~TUploadServerWindows() override;
   bool InternetWarning() override;
-  void Warning(const QString &text) override;
-  void Information(const QString &text) override;
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
   bool AskLogin(QString *user, QString *password) override;
   void ShowSteps(int groups) override;
   void StepStarted(int group) override;
@@ -28,6 +28,7 @@ public:
 private:
   QWidget *m_parent;
   QPointer<TfrmUploadSteps> m_steps;
+  QPointer<QWidget> m_disabled; // the window taking no input while the groups are sent
 };
 
 // Sends `groups` (TServerGroup bits) of the store's settings with the windows above; true when the server

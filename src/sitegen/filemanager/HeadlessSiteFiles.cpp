@@ -16,12 +16,12 @@ namespace {
 // Warnings go to the error stream; nothing is deleted from the command line, so nothing is asked.
 class TConsoleFileManagerUi : public TFileManagerUi {
 public:
-  explicit TConsoleFileManagerUi(QTextStream &err) : m_err(err) {}
-  void Warning(const QString &text) override { m_err << THeadlessCatalogue::Plain(text) << Qt::endl; }
-  TDeleteAnswer AskDelete(const QString &, bool) override { return TDeleteAnswer::No; }
+  explicit TConsoleFileManagerUi(QTextStream &err) : m_reporter(err) {}
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override { m_reporter.ShowMessage(kind, text); }
+  TFileDeleteAnswer AskDelete(const QString &, bool) override { return TFileDeleteAnswer::No; }
 
 private:
-  QTextStream &m_err;
+  kelvo::StreamReporter m_reporter;
 };
 
 } // namespace
@@ -68,7 +68,7 @@ int RunHeadlessSiteFiles(const QStringList &args, QTextStream &out, QTextStream 
     try {
       RefreshSiteFileListing(catalogue.Tables(), site, err);
     } catch (const kelvo::TableError &e) {
-      err << THeadlessCatalogue::Plain(e.Message()) << Qt::endl;
+      err << kelvo::StreamReporter::PlainText(e.Message()) << Qt::endl;
       return 1;
     }
   }

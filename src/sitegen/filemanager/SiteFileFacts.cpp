@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -97,6 +98,35 @@ QString DecodePage(const QByteArray &page) {
   return TPageCodec::Decode(page, charset);
 }
 
+// The characters HTML writes as entities ("&amp;", "&#38;", "&#x26;") as the browser shows them.
+QString DecodeEntities(const QString &text) {
+  static const QHash<QString, QChar> named = {{"amp", u'&'}, {"lt", u'<'},   {"gt", u'>'},
+                                              {"quot", u'"'}, {"apos", u'\''}, {"nbsp", QChar(0xA0)}};
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype semi = text[i] == u'&' ? text.indexOf(u';', i + 1) : -1;
+    if (semi < 0 || semi - i > 10) {
+      out += text[i];
+      continue;
+    }
+    const QString name = text.mid(i + 1, semi - i - 1);
+    bool ok = false;
+    uint code = 0;
+    if (name.startsWith(u'#')) code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok);
+    if (ok && code > 0 && code <= 0x10FFFF) {
+      out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+      i = semi;
+    } else if (named.contains(name.toLower())) {
+      out += named.value(name.toLower());
+      i = semi;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 } // namespace
 
 QString SiteFileType(const QString &fileName) {
@@ -117,7 +147,7 @@ QString PageTitle(const QByteArray &page) {
   const qsizetype gt = text.indexOf(u'>', open);
   if (gt < 0) return QString();
   const qsizetype close = text.indexOf(QLatin1String("</TITLE"), gt + 1, Qt::CaseInsensitive);
-  return (close < 0 ? text.mid(gt + 1) : text.mid(gt + 1, close - gt - 1)).trimmed();
+  return DecodeEntities((close < 0 ? text.mid(gt + 1) : text.mid(gt + 1, close - gt - 1)).trimmed()).trimmed();
 }
 
 QSize JpegSize(const QByteArray &data) { return SizeOf(data, JpegSizeOf); }

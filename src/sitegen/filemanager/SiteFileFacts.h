@@ -12,7 +12,8 @@ namespace kelvo::site {
 QString SiteFileType(const QString &fileName);
 
 // The text after the first "<TITLE" (any letter case) and its ">" up to the next "</TITLE", trimmed; the
-// rest of the text when the closing tag is missing; empty without "<TITLE" or its ">". The bytes are read
+// rest of the text when the closing tag is missing; empty without "<TITLE" or its ">"; character entities
+// ("&amp;") as the browser shows them. The bytes are read
 // as UTF-8 when they are valid UTF-8, otherwise in the character set the page declares (the market's when
 // it declares none).
 QString PageTitle(const QByteArray &page);

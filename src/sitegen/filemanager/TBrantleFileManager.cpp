@@ -111,7 +111,7 @@ void TBrantleFileManager::SetDestinationFolder(const QString &folder) {
 }
 
 void TBrantleFileManager::Warn(const QString &text) const {
-  if (m_ui) m_ui->Warning(text);
+  if (m_ui) m_ui->ShowMessage(kelvo::MessageKind::Warning, text);
   else qWarning().noquote() << text;
 }
 
@@ -314,7 +314,7 @@ void TBrantleFileManager::SetStatusCurrent(int status) {
     const QString question =
         QCoreApplication::translate("TBrantleFileManager", "Are you sure you want to delete '%1' from your local drive?")
             .arg(name);
-    if (!m_ui || m_ui->AskDelete(question, false) != TDeleteAnswer::Yes) return;
+    if (!m_ui || m_ui->AskDelete(question, false) != TFileDeleteAnswer::Yes) return;
     DeleteLocalFile(LocalPath(name));
     // The row is marked for removal only when the file is really gone.
     if (!LocalFileExists(name)) SetStatusOfCurrent(fsRemove);
@@ -348,10 +348,10 @@ void TBrantleFileManager::SetStatusAll(int status) {
                                          "TBrantleFileManager",
                                          "Are you sure you want to delete '%1' from your local drive?")
                                          .arg(name);
-            const TDeleteAnswer answer = m_ui ? m_ui->AskDelete(question, true) : TDeleteAnswer::NoToAll;
-            if (answer == TDeleteAnswer::NoToAll) break;
-            yesToAll = answer == TDeleteAnswer::YesToAll;
-            remove = answer == TDeleteAnswer::Yes || yesToAll;
+            const TFileDeleteAnswer answer = m_ui ? m_ui->AskDelete(question, true) : TFileDeleteAnswer::NoToAll;
+            if (answer == TFileDeleteAnswer::NoToAll) break;
+            yesToAll = answer == TFileDeleteAnswer::YesToAll;
+            remove = answer == TFileDeleteAnswer::Yes || yesToAll;
           }
           if (remove) DeleteLocalFile(LocalPath(name));
         }

@@ -9,6 +9,8 @@
 // ever deleted inside it. Names are stored relative to the folder with "\" between folders
 // ("images\shirt.jpg"); a file whose own name holds a "\" cannot be told apart from a path and is not
 // listed. File times are compared as the table keeps them (to the second, local time).
+#include "MessageReporter.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,16 +31,14 @@ enum TFileStatus : int {
 // The translated description of a status ("Do Nothing", "Remove", "Synchronized", "Upload", "Update").
 QString FileStatusDescription(int status);
 
-enum class TDeleteAnswer { Yes, No, NoToAll, YesToAll };
+enum class TFileDeleteAnswer { Yes, No, NoToAll, YesToAll };
 
 // What the file manager asks and tells whoever started a command: the build window answers with message
 // boxes, the command line and tests without a window.
-class TFileManagerUi {
+class TFileManagerUi : public kelvo::MessageReporter {
 public:
-  virtual ~TFileManagerUi() = default;
-  virtual void Warning(const QString &text) = 0;
   // Asks `question` with Yes and No (and No to All and Yes to All when `forAll`).
-  virtual TDeleteAnswer AskDelete(const QString &question, bool forAll) = 0;
+  virtual TFileDeleteAnswer AskDelete(const QString &question, bool forAll) = 0;
 };
 
 class TBrantleFileManager {

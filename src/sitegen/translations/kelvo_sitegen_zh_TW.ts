@@ -4,49 +4,43 @@
 <context>
     <name>HeadlessGenerate</name>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="39"/>
+        <location filename="../HeadlessGenerate.cpp" line="37"/>
         <source>Generates the web site of the catalogue into its site folder, as the Build Web Site command does; --clean deletes the site files first.</source>
         <translation>如同「建立網站」指令，將目錄的網站產生到其網站資料夾；--clean 會先刪除網站檔案。</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="52"/>
+        <location filename="../HeadlessGenerate.cpp" line="50"/>
         <source>Usage: TallyBrisk --generate CATALOGUE.tally [--clean]</source>
         <translation>用法：TallyBrisk --generate 目錄.tally [--clean]</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="57"/>
-        <location filename="../HeadlessGenerate.cpp" line="78"/>
+        <location filename="../HeadlessGenerate.cpp" line="55"/>
+        <location filename="../filemanager/THeadlessCatalogue.cpp" line="29"/>
         <source>An error occurred while opening catalogue file</source>
         <translation>開啟型錄檔案時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../HeadlessGenerate.cpp" line="64"/>
-        <source>An error occurred while opening this catalogue. <byte value="xd"/>
-<byte value="xd"/>
-Please ensure it is the correct version.</source>
-        <translation>開啟此型錄時發生錯誤。<byte value="xd"/>
-<byte value="xd"/>
-請確認版本是否正確。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="84"/>
-        <source>Please click the Administration button and select a Theme first.</source>
-        <translation>請先按「管理」按鈕並選擇一個佈景主題。</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="88"/>
-        <source>A shopping cart has not been selected. Please select one first from Administration</source>
-        <translation>尚未選擇購物車。請先在「管理」中選擇一個</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="94"/>
-        <source>Creating New Folder</source>
-        <translation>建立新資料夾</translation>
-    </message>
-    <message>
-        <location filename="../HeadlessGenerate.cpp" line="107"/>
+        <location filename="../HeadlessGenerate.cpp" line="76"/>
         <source>%1 pages written. The site is in %2</source>
         <translation>已寫入 %1 個網頁。網站位於 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessSiteFiles</name>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="32"/>
+        <source>Prints the site file listing: status, preserve mark (P), type, size and name of every file; --refresh lists the site folder first, as Refresh File Listing does.</source>
+        <translation>列出網站檔案清單：每個檔案的狀態、保留標記 (P)、類型、大小及名稱；--refresh 會如同「重新整理檔案清單」先列出網站資料夾。</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="54"/>
+        <source>Usage: TallyBrisk %1</source>
+        <translation>用法：TallyBrisk %1</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/HeadlessSiteFiles.cpp" line="63"/>
+        <source>The catalogue has no site folder yet; generate the site first.</source>
+        <translation>此型錄尚無網站資料夾；請先產生網站。</translation>
     </message>
 </context>
 <context>
@@ -100,6 +94,59 @@ Please ensure it is the correct version.</source>
         <location filename="../SiteFolder.cpp" line="129"/>
         <source>Error copying file &quot;%1&quot;.</source>
         <translation>複製檔案「%1」時發生錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>TBrantleFileManager</name>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="63"/>
+        <source>Do Nothing</source>
+        <translation>不處理</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="64"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="65"/>
+        <source>Synchronized</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="66"/>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="67"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="106"/>
+        <source>The required field %1 is empty</source>
+        <translation>必填欄位 %1 是空的</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="161"/>
+        <source>An excessive amount of files have been detected. Please ensure that <byte value="xd"/>
+you have selected a directory which is valid</source>
+        <translation>偵測到過多的檔案。請確認<byte value="xd"/>
+您選擇的是正確的目錄</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="300"/>
+        <source>An error occurred when deleting this file. Please ensure that the file is not <byte value="xd"/>
+set to Read Only and try again.</source>
+        <translation>刪除此檔案時發生錯誤。請確認檔案沒有<byte value="xd"/>
+設為唯讀後再試一次。</translation>
+    </message>
+    <message>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="315"/>
+        <location filename="../filemanager/TBrantleFileManager.cpp" line="347"/>
+        <source>Are you sure you want to delete &apos;%1&apos; from your local drive?</source>
+        <translation>確定要從您的本機磁碟刪除「%1」嗎？</translation>
     </message>
 </context>
 <context>
@@ -249,121 +296,121 @@ Please ensure it is the correct version.</source>
 <context>
     <name>TdmSiteProducer</name>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="345"/>
+        <location filename="../TdmSiteProducer.cpp" line="385"/>
         <source>Price</source>
         <translation>價格</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="348"/>
-        <location filename="../TdmSiteProducer.cpp" line="353"/>
+        <location filename="../TdmSiteProducer.cpp" line="388"/>
+        <location filename="../TdmSiteProducer.cpp" line="393"/>
         <source>inc</source>
         <translation>含</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="348"/>
+        <location filename="../TdmSiteProducer.cpp" line="388"/>
         <source>within</source>
         <translation>於</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="351"/>
+        <location filename="../TdmSiteProducer.cpp" line="391"/>
         <source>International Orders</source>
         <translation>國際訂單</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="523"/>
+        <location filename="../TdmSiteProducer.cpp" line="587"/>
         <source>Generated by</source>
         <translation>網站產生自</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="523"/>
+        <location filename="../TdmSiteProducer.cpp" line="587"/>
         <source>Kelvo Tallyshop Brisk</source>
         <translation>Kelvo Tallyshop Brisk</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="560"/>
+        <location filename="../TdmSiteProducer.cpp" line="624"/>
         <source>Back</source>
         <translation>上一頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="565"/>
+        <location filename="../TdmSiteProducer.cpp" line="629"/>
         <source>Next</source>
         <translation>下一頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="583"/>
+        <location filename="../TdmSiteProducer.cpp" line="647"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="583"/>
+        <location filename="../TdmSiteProducer.cpp" line="647"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="584"/>
+        <location filename="../TdmSiteProducer.cpp" line="648"/>
         <source>#ID</source>
         <translation>編號</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="587"/>
+        <location filename="../TdmSiteProducer.cpp" line="651"/>
         <source>QTY</source>
         <translation>數量</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducer.cpp" line="612"/>
+        <location filename="../TdmSiteProducer.cpp" line="676"/>
         <source>More Info</source>
         <translation>詳細資料</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="128"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="186"/>
         <source>The page &quot;%1&quot; could not be written: %2</source>
         <translation>無法寫入網頁「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="171"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="229"/>
         <location filename="../cart/TSiteCartProducer.cpp" line="216"/>
         <source>Error copying file &quot;%1&quot;.</source>
         <translation>複製檔案「%1」時發生錯誤。</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="265"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="323"/>
         <source>An Attached Product File &apos;%1&apos; can not be located.<byte value="xd"/>
 Please ensure that the path is correct.</source>
         <translation>找不到產品附加檔案「%1」。<byte value="xd"/>
 請確認路徑正確。</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="271"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="329"/>
         <source>An error occurred while copying the Attached Product File &apos;%1&apos;</source>
         <translation>複製產品附加檔案「%1」時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="376"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="440"/>
         <source>Clean Up Directory</source>
         <translation>清理目錄</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="387"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="451"/>
         <source>Generating Navigation Buttons</source>
         <translation>產生導覽按鈕</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="405"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="469"/>
         <source>Copying and Generating Theme Files</source>
         <translation>複製並產生佈景主題檔案</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="413"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="477"/>
         <source>Copying required HTML pages</source>
         <translation>複製所需的 HTML 網頁</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="416"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="480"/>
         <source>Copying required Images</source>
         <translation>複製所需的圖片</translation>
     </message>
     <message>
-        <location filename="../TdmSiteProducerRun.cpp" line="420"/>
+        <location filename="../TdmSiteProducerRun.cpp" line="484"/>
         <source>Generating Product Pages</source>
         <translation>產生產品網頁</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "TfrmColumnChooser.h"
 #include "TfrmMain.h"
 #include "TfrmNewCatalogue.h"
+#include "TfrmWaitforEditor2.h"
 #include "TfrmWelcome.h"
 
 #include <QAction>
@@ -827,19 +828,24 @@ private slots:
     QVERIFY(!w->actBuildWebSite->isEnabled());
     QVERIFY(!w->actAdministration->isEnabled());
 
-    // Customer management: the program first, then the account file.
+    // Customer management: the program first (where it last ran, else beside this one), then the account file.
     WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings", "AppDir",
                        TRegistryValueType::Text, kelvo::test::MakeTempFolder("NoProgram"));
+    kelvo::SetProgramFolder(kelvo::test::MakeTempFolder("NoProgramHereEither"));
     TModalScript noProgram;
     noProgram.Reply(QMessageBox::Ok);
     w->actCustomerManager->trigger();
     QVERIFY(WaitForScript(noProgram));
+    kelvo::SetProgramFolder(QStringLiteral(KELVO_BIN_DIR));
     QCOMPARE(noProgram.Messages(), QStringList{"'Customer Management' application not located. \n Please ensure you "
                                                "have installed this application correctly."});
+    // A stand-in program that notes what it was started with.
     const QString programFolder = kelvo::test::MakeTempFolder("Program");
     QFile program(programFolder + "/TallyCustMngmt");
     QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/started-with\"\n");
     program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
     WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings", "AppDir",
                        TRegistryValueType::Text, programFolder);
     TModalScript noAccount;
@@ -848,6 +854,19 @@ private slots:
     QVERIFY(WaitForScript(noAccount));
     QCOMPARE(noAccount.Messages(), QStringList{"No 'Customer Management' file has been chosen to open.\nPlease "
                                                "select a file from the 'Administration' form first."});
+    const QString accountFile = folder + "Shop.ord";
+    QFile account(accountFile);
+    QVERIFY(account.open(QIODevice::WriteOnly));
+    account.close();
+    store->SetOrderFile(accountFile);
+    TModalScript started;
+    w->actCustomerManager->trigger();
+    auto startedWith = [&programFolder] {
+      QFile f(programFolder + "/started-with");
+      return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(startedWith(), accountFile);
+    QVERIFY2(started.Unexpected().isEmpty(), qPrintable(started.Unexpected().join("; ")));
   }
 
   void helpHomePageAndAbout() {
@@ -965,18 +984,32 @@ private slots:
   void linkItemButtonsAndDescription() {
     NewWindowWithCatalogue("Links");
     Select("Shoes");
-    // "Edit Description" without an external editor edits the text in a plain text box.
+    // "Edit Description" hands the description to the HTML editor: here a stand-in program that saves a whole
+    // page and leaves a mark; the waiting window is then confirmed and the page's body comes back.
+    const QString tools = kelvo::test::MakeTempFolder("editor") + "/";
+    const QString edited = tools + "edited";
+    QFile standIn(tools + "stand-in.sh");
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nprintf '%s' '<html><body>\n<p>Comfortable <b>shoes</b></p>\n</body></html>' > \"$1\"\n"
+                  "touch \"" + QFile::encodeName(edited) + "\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString editorKey = "\\Software\\Kelvo\\TallyBrisk\\HTML Editor";
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "SelectedEditorName", TRegistryValueType::Text,
+                       standIn.fileName());
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, true);
     TModalScript describe;
-    describe.Then("description", [](QWidget *wd) {
+    describe.Then("description", [edited](QWidget *wd) {
       auto *dialog = qobject_cast<TfrmCategory *>(wd);
       TModalScript inner;
-      inner.Then("text", [](QWidget *editor) {
-        auto *text = editor->findChild<QPlainTextEdit *>("memText");
-        QVERIFY(text);
-        text->setPlainText("<p>Comfortable <b>shoes</b></p>");
-        QMetaObject::invokeMethod(editor, "accept");
+      inner.Then("waiting for the editor", [edited](QWidget *waiting) {
+        auto *window = qobject_cast<TfrmWaitforEditor2 *>(waiting);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(edited); }, 10000));
+        window->btnEdited->click();
       });
       dialog->btnEditDescription->click();
+      QVERIFY2(inner.Unexpected().isEmpty(), qPrintable(inner.Unexpected().join("; ")));
       QVERIFY(dialog->htmlDescription->toPlainText().contains("Comfortable shoes"));
       dialog->btnOK->click();
     }, kCategory);
@@ -984,6 +1017,8 @@ private slots:
     QVERIFY(WaitForScript(describe));
     QCOMPARE(QueryValue(Db("category.db"), "select Desc from category where CatName = 'Shoes'"),
              QString("<p>Comfortable <b>shoes</b></p>"));
+    // From here on the editor is chosen each time.
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, false);
 
     // A link item: "New Page" writes a page titled after the category; "Insert Email" pre-fills the address;
     // "Edit Page" refuses what is not a local page.
