@@ -29,9 +29,16 @@ QString NextFreeFolderName(const QString &folder, const QString &base) {
 
 namespace kelvo {
 
-bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error) {
+bool WriteFileAtomically(const QString &path, const QByteArray &data, QString *error, FileAccess access) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+  const bool opened = file.open(QIODevice::WriteOnly);
+  // The temporary file is made owner-only before anything is written into it.
+  if (opened && access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+    if (error) *error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!opened || file.write(data) != data.size() || !file.commit()) {
     if (error) *error = file.errorString();
     return false;
   }

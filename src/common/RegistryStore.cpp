@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -128,6 +129,15 @@ bool WriteRegistryValue(TRegistryRoot, const QString &key, const QString &name, 
   if (loc.program.isEmpty()) return false;
   const QString file = UserSettingsFile(loc.program);
   QDir().mkpath(QFileInfo(file).absolutePath());
+  // Settings files hold scrambled passwords and account details: readable by the owner only. A new file is
+  // made owner-only before the first value goes in; rewriting keeps its permissions.
+  if (!QFileInfo::exists(file)) {
+    QFile created(file);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      created.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+      created.close();
+    }
+  }
   QSettings s(file, QSettings::IniFormat);
   const QString group = existingGroup(s, loc.section);
   const QString k = existingKey(s, group, name);
@@ -135,6 +145,7 @@ bool WriteRegistryValue(TRegistryRoot, const QString &key, const QString &name, 
   s.setValue(k, toStored(value, type));
   s.endGroup();
   s.sync();
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
   return s.status() == QSettings::NoError;
 }
 

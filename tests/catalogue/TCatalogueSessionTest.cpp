@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -91,6 +92,9 @@ TEST_F(CatalogueSessionTest, NewCatalogueHasTablesStarterPagesAndSavedStore) {
   EXPECT_EQ(session.Store()->Language(), 1028);
   EXPECT_FALSE(session.Store()->Theme()->Name().isEmpty()) << "the first theme is copied into the store";
   EXPECT_EQ(session.History().Newest(), QFileInfo(file).absoluteFilePath());
+  // The catalogue file holds customer details and the scrambled FTP password: the owner's only.
+  const auto anyone = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+  EXPECT_EQ(QFileInfo(file).permissions() & anyone, QFile::Permissions());
 
   // The catalogue file reads back with every property equal.
   TTallyshop_2 reread;
@@ -309,4 +313,65 @@ TEST_F(CatalogueSessionTest, SiteBuildChecksComeBeforeTheSiteFolder) {
   EXPECT_EQ(ui.messages, QStringList{"Creating New Folder"});
 }
 
+TEST_F(CatalogueSessionTest, AnInterruptedCreationIsMadeAgainOrFinished) {
+  // What a creation killed at each step leaves, made by hand: the marker first, then tables, pages and at
+  // last the catalogue file.
+  const QString folder = kelvo::test::MakeTempFolder("killed") + "/";
+  const QString tableFolder = folder + "wwwDB/";
+  ASSERT_TRUE(QDir().mkpath(tableFolder));
+  const auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(tableFolder + "creating.tmp", {});
+  write(tableFolder + "category.db", "half a table");
+  write(tableFolder + "products.db-journal", "a journal");
+  write(tableFolder + "notes.txt", "the merchant's own file");
+  EXPECT_TRUE(TCatalogueSession::IsUnfinishedCreation(folder));
+  EXPECT_FALSE(TCatalogueSession::HoldsCatalogue(folder));
+  // Created again: the leftovers go, nothing else does, and the catalogue opens.
+  ASSERT_TRUE(session.CreateCatalogue(folder, "Again", 3081)) << ui.messages.join('\n').toStdString();
+  EXPECT_FALSE(TCatalogueSession::IsUnfinishedCreation(folder));
+  EXPECT_TRUE(TCatalogueSession::HoldsCatalogue(folder));
+  EXPECT_FALSE(QFileInfo::exists(tableFolder + "products.db-journal"));
+  EXPECT_TRUE(QFileInfo::exists(tableFolder + "notes.txt"));
+  EXPECT_EQ(tables.tblTaxes->RecordCount(), 2);
+  ASSERT_TRUE(session.CloseCatalogue());
+  ASSERT_TRUE(session.OpenCatalogueFile(folder + "Again.tally"));
+  ASSERT_TRUE(session.CloseCatalogue());
+
+  // Killed after its catalogue file was written: opening that file finishes the creation.
+  write(tableFolder + "creating.tmp", {});
+  EXPECT_FALSE(TCatalogueSession::HoldsCatalogue(folder));
+  ASSERT_TRUE(session.OpenCatalogueFile(folder + "Again.tally"));
+  EXPECT_FALSE(TCatalogueSession::IsUnfinishedCreation(folder));
+  EXPECT_TRUE(TCatalogueSession::HoldsCatalogue(folder));
+  ASSERT_TRUE(session.CloseCatalogue());
+
+  // A finished catalogue is never made over.
+  EXPECT_FALSE(session.CreateCatalogue(folder, "Third", 3081));
+  EXPECT_TRUE(ui.messages.last().contains("already holds a catalogue"));
+}
+
+TEST_F(CatalogueSessionTest, ATableWithoutItsColumnsIsNamedWhenOpening) {
+  const QString file = createCatalogue("Columns");
+  const QString products = QFileInfo(file).absolutePath() + "/wwwDB/products.db";
+  ASSERT_TRUE(session.CloseCatalogue());
+  // Another tool left the product table without its "ShowProduct" column.
+  sqlite3 *db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(products).constData(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE products DROP COLUMN ShowProduct", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  ui.messages.clear();
+  EXPECT_FALSE(session.OpenCatalogueFile(file));
+  EXPECT_FALSE(session.IsOpen());
+  EXPECT_FALSE(tables.TablesOpen());
+  ASSERT_EQ(ui.messages.size(), 1);
+  EXPECT_EQ(ui.messages[0], "An error occurred while opening catalogue file\r\n"
+                            "The table 'products.db' does not have the columns ShowProduct.");
+}
+
 } // namespace
+

@@ -603,6 +603,75 @@ TEST_F(Catalogue, ReferenceTablesComeFromCommonUnlessTheCatalogueHasItsOwn) {
   dm.OpenTables(folder + "/wwwDB/");
   EXPECT_EQ(dm.tblCurrencies->FileName(), own);
   EXPECT_EQ(dm.tblCurrencies->RecordCount(), 0);
+  // The catalogue's own copy is read-only but not taken as unchanging: what another program writes into it
+  // (while it is open here) is read.
+  EXPECT_TRUE(dm.tblCurrencies->ReadOnly());
+  EXPECT_FALSE(dm.tblCurrencies->Immutable());
+  EXPECT_TRUE(dm.tblCountry->Immutable()) << "the shipped copy still";
+  sqlite3 *db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(own).constData(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO currency (CurrencyID, Name, Symbol, Abbreviation) VALUES (99, 'Own', 'O$', 'OWN')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const auto added = dm.tblCurrencies->Query(TableFilter::Equals("CurrencyID", 99));
+  sqlite3_close(db);
+  ASSERT_EQ(added.size(), 1);
+  EXPECT_EQ(added[0].Value("Abbreviation").toString(), "OWN");
+}
+
+TEST_F(Catalogue, ReferenceTablesAreShippedWithoutALogAndReadAsImmutable) {
+  const QString common = kelvo::ProgramFolder() + "Common/";
+  for (const QString &file : {"currency.db", "country.db", "state.db"}) {
+    QFile f(common + file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray header = f.read(20);
+    // Bytes 18 and 19 of an SQLite file: 1 = rollback journal, 2 = write-ahead log.
+    EXPECT_EQ(int(header[18]), 1) << file.toStdString();
+    EXPECT_EQ(int(header[19]), 1) << file.toStdString();
+  }
+  // Reading them, also while another connection writes the catalogue, makes no file in the program folder.
+  const QStringList before = QDir(common).entryList(QDir::Files);
+  AddCategory("A");
+  EXPECT_GT(dm.tblCountry->RecordCount(), 0);
+  EXPECT_GT(dm.tblState->Query(TableFilter::Equals("LCID", 1028)).size(), 0);
+  EXPECT_EQ(QDir(common).entryList(QDir::Files), before);
+  EXPECT_TRUE(dm.tblCurrencies->ReadOnly());
+  EXPECT_TRUE(dm.tblCurrencies->Immutable());
+  dm.tblCurrencies->Edit();
+  dm.tblCurrencies->SetValue("Name", "changed");
+  EXPECT_THROW(dm.tblCurrencies->Post(), TableError);
+  dm.tblCurrencies->Cancel();
+}
+
+TEST_F(Catalogue, ProductsPast32767KeepTheirPicturesFieldsAndFiles) {
+  AddCategory("A");
+  {
+    // The product table's numbering as a large catalogue has it.
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(Db("products.db")).constData(), &db);
+    sqlite3_exec(db, "INSERT OR REPLACE INTO sqlite_sequence (name, seq) VALUES ('products', 40000)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  const int id = AddProduct("big");
+  ASSERT_EQ(id, 40001);
+  dm.tblCustomFields->SetFiltered(false);
+  AddDetail(*dm.tblCustomFields, {{"CustomFieldName", "Size"}});
+  const int field = int(dm.tblCustomFields->FieldByName("CustomFieldID").AsInteger());
+  AddDetail(*dm.tblImages, {{"FileName", "big.jpg"}, {"ImageType", 0}});
+  AddDetail(*dm.tblAttachments, {{"Filename", "big.pdf"}});
+  AddDetail(*dm.tblCustomFieldsLinker, {{"CustomFieldID", field}});
+  EXPECT_EQ(CountRows(Db("images.db"), "ProductID = 40001"), 1);
+  EXPECT_EQ(CountRows(Db("attachments.DB"), "ProductID = 40001"), 1);
+  EXPECT_EQ(CountRows(Db("customfieldslinker.DB"), "ProductID = 40001"), 1);
+  // The detail views follow the product, and the product takes its rows along when it goes.
+  dm.FilterCustomFieldsForProduct();
+  EXPECT_EQ(dm.tblImages->RecordCount(), 1);
+  EXPECT_EQ(dm.tblCustomFields->RecordCount(), 1);
+  dm.tblProducts->Delete();
+  EXPECT_EQ(CountRows(Db("images.db")), 0);
+  EXPECT_EQ(CountRows(Db("attachments.DB")), 0);
+  EXPECT_EQ(CountRows(Db("customfieldslinker.DB")), 0);
 }
 
 TEST_F(Catalogue, ClosingPostsPendingEdits) {

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -162,6 +163,20 @@ TEST(CustomerMgt, AccountFileRoundTripKeepsTheDigestNotThePassword) {
   EXPECT_TRUE(b.CheckPassword("s3cret9"));
   EXPECT_EQ(b.RegistrationID(), "M-100");
   EXPECT_EQ(b.language(), 1028);
+}
+
+TEST(CustomerMgt, AccountFileIsReadableByTheOwnerOnly) {
+  const QString file = Folder("private") + "Shop.ord";
+  TCustomerMgt a;
+  a.SetPassword("s3cret9");
+  ASSERT_TRUE(a.SaveSettings(file));
+  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                   QFile::WriteOther;
+  EXPECT_EQ(QFileInfo(file).permissions() & all, QFile::ReadOwner | QFile::WriteOwner);
+  // Writing again over a file everyone could read leaves it the owner's only.
+  ASSERT_TRUE(QFile::setPermissions(file, all));
+  ASSERT_TRUE(a.SaveSettings(file));
+  EXPECT_EQ(QFileInfo(file).permissions() & all, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(CustomerMgt, AccountFileWithAPlainPasswordIsReadAndDigested) {

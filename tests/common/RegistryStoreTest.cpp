@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -76,4 +77,23 @@ TEST(RegistryStore, DeleteRemovesOneValue) {
   EXPECT_EQ(RegistryValueNames(TRegistryRoot::CurrentUser, key), QStringList{"B"});
 }
 
+TEST(RegistryStore, SettingsFilesAreReadableByTheOwnerOnly) {
+  // A settings file holds scrambled passwords: new ones and rewritten ones are the owner's only.
+  const QString file = kelvo::UserSettingsFile("TallyMailer");
+  QFile::remove(file);
+  WriteRegistryValue(TRegistryRoot::CurrentUser, "SOFTWARE\\Kelvo\\TallyMailer", "SmartHost", TRegistryValueType::Text,
+                     "mail.example.com");
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+  const auto access = [&] {
+    return QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ReadOwner | QFile::WriteOwner);
+  };
+  EXPECT_EQ(access(), ownerOnly);
+  // A file another version left readable by everyone is closed up on the next write.
+  ASSERT_TRUE(QFile::setPermissions(file, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+  WriteRegistryValue(TRegistryRoot::CurrentUser, "SOFTWARE\\Kelvo\\TallyMailer", "Port", TRegistryValueType::Integer, 25);
+  EXPECT_EQ(access(), ownerOnly);
+}
+
 } // namespace
+

@@ -377,6 +377,49 @@ TEST_F(TableLayer, EventsRunInOrderAndCanStopAnOperation) {
   EXPECT_EQ(table->RecordCount(), 2);
 }
 
+TEST_F(TableLayer, AFileLackingAColumnIsRefusedNamingTheTable) {
+  table->Close();
+  const QString dir = test::MakeTempFolder("columns") + "/";
+  struct Case {
+    const char *sql;
+    QString missing; // empty: the file opens
+  };
+  const Case cases[] = {
+      // An older or foreign file without Weight and Stamp.
+      {"CREATE TABLE items (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER, Seq INTEGER, Name TEXT, "
+       "Notes TEXT, Price REAL, Shown INTEGER, Code TEXT NOT NULL)",
+       "Weight, Stamp"},
+      // Other letter case and an extra column of another tool: accepted.
+      {"CREATE TABLE items (itemid INTEGER PRIMARY KEY AUTOINCREMENT, GROUPID INTEGER, Seq INTEGER, Name TEXT, "
+       "Notes TEXT, Price REAL, Weight REAL, Shown INTEGER, Stamp TEXT, Code TEXT NOT NULL, Extra TEXT)",
+       ""},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = dir + QString("items%1.db").arg(++n);
+    {
+      Raw raw(file);
+      raw.Exec(c.sql);
+    }
+    TableSchema schema = ItemSchema();
+    Table t(schema);
+    t.SetFileName(file);
+    if (c.missing.isEmpty()) {
+      EXPECT_NO_THROW(t.Open()) << c.sql;
+      EXPECT_TRUE(t.Active());
+      continue;
+    }
+    try {
+      t.Open();
+      ADD_FAILURE() << "opened a table without " << c.missing.toStdString();
+    } catch (const TableError &e) {
+      EXPECT_EQ(e.Code(), TableErrorCode::WrongColumns);
+      EXPECT_EQ(e.Message(), QString("The table 'items%1.db' does not have the columns %2.").arg(n).arg(c.missing));
+    }
+    EXPECT_FALSE(t.Active());
+  }
+}
+
 TEST_F(TableLayer, ObserversHearEveryPostAndDeleteThroughSignals) {
   QStringList heard;
   QObject::connect(table.get(), &Table::Posted, [&](qint64 rowId, bool inserted) {

@@ -29,6 +29,45 @@ static QByteArray FirstDifference(const QString &actual, const QString &expected
     QVERIFY2(a_ == e_, FirstDifference(a_, e_).constData());                                                   \
   } while (0)
 
+// What each page offers the edits below, read from its text so that every row of the data runs (a row that
+// a page cannot serve is left out of the data, not skipped): a table cell, a word of its own in the visible
+// text, a template tag shown in the text.
+struct PageOffers {
+  bool cell = false;
+  QString word;
+  bool tagInText = false;
+};
+
+static PageOffers Offers(const QString &path) {
+  PageOffers offers;
+  TPageDocument doc;
+  QString error;
+  if (!doc.Load(path, &error)) return offers;
+  const QString source = doc.Source();
+  QString visible = doc.WysiwygText();
+  // The text the engine shows: no comments, scripts, styles, title, list choices, tags or entities.
+  for (const char *pattern : {"<!--.*?-->", "<(script|style|title|option)\\b.*?</\\1\\s*>", "<kelvo-tag\\b.*?</kelvo-tag>",
+                              "<[^>]*>", "&[#A-Za-z0-9]+;"})
+    visible.replace(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::DotMatchesEverythingOption),
+                    QStringLiteral(" "));
+  QRegularExpressionMatchIterator words = QRegularExpression("[A-Za-z]{4,}").globalMatch(visible);
+  while (words.hasNext() && offers.word.isEmpty()) {
+    const QString w = words.next().captured();
+    if (source.count(QRegularExpression("(?<![A-Za-z])" + w + "(?![A-Za-z])")) == 1) offers.word = w;
+  }
+  QString withoutComments = doc.WysiwygText();
+  withoutComments.remove(QRegularExpression("<!--.*?-->|<script\\b.*?</script\\s*>",
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption));
+  offers.cell = withoutComments.contains(QRegularExpression("<td\\b", QRegularExpression::CaseInsensitiveOption));
+  for (const QString &marker : doc.Protected().markers)
+    if (marker.startsWith("<kelvo-tag")) offers.tagInText = true;
+  return offers;
+}
+
+static QString RowName(const QString &path) { return QFileInfo(path).dir().dirName() + "/" + QFileInfo(path).fileName(); }
+
 class RoundTripTest : public QObject {
   Q_OBJECT
 
@@ -41,26 +80,11 @@ class RoundTripTest : public QObject {
     return true;
   }
 
-  // A word of the page's visible text that occurs once in the whole page, or an empty text.
-  QString UniqueWord(TDHTMLEdit &edit, const QString &source) {
-    const QStringList words = edit
-                                  .Run("(() => { const w = []; const it = document.createTreeWalker(document.body || document,"
-                                       " NodeFilter.SHOW_TEXT); let n; while ((n = it.nextNode())) {"
-                                       " if (n.parentNode.closest('kelvo-tag,script,style,title,option')) continue;"
-                                       " for (const m of n.data.matchAll(/[A-Za-z]{4,}/g)) w.push(m[0]); } return w; })()")
-                                  .toStringList();
-    for (const QString &w : words) {
-      const QRegularExpression re("(?<![A-Za-z])" + w + "(?![A-Za-z])");
-      if (source.count(re) == 1) return w;
-    }
-    return {};
-  }
-
 private slots:
   void tableEditsUndone_data() {
     QTest::addColumn<QString>("path");
     for (const QString &p : kelvo::test::RoundTripPages())
-      QTest::newRow(qPrintable(QFileInfo(p).dir().dirName() + "/" + QFileInfo(p).fileName())) << p;
+      if (Offers(p).cell) QTest::newRow(qPrintable(RowName(p))) << p;
   }
 
   // Every table command, then undone step by step: the document is the very one loaded, tags and all;
@@ -79,7 +103,7 @@ private slots:
                   " r.selectNodeContents(c); r.collapse(true); const s = document.getSelection(); s.removeAllRanges();"
                   " s.addRange(r); return true; })()")
              .toBool())
-      QSKIP("the page has no table to edit");
+      QFAIL("the engine shows no table cell of the page");
     const QStringList ops{"insertRow", "insertCol", "insertCell", "mergeCells", "splitCell", "mergeCells", "deleteRow", "deleteCell"};
     int done = 0;
     for (const QString &op : ops) {
@@ -102,14 +126,18 @@ private slots:
   void pages_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("edit");
-    for (const QString &p : kelvo::test::RoundTripPages())
-      for (const char *edit : {"after a word", "before a tag"})
-        QTest::newRow(qPrintable(QFileInfo(p).dir().dirName() + "/" + QFileInfo(p).fileName() + " " + edit)) << p << edit;
+    QTest::addColumn<QString>("word");
+    for (const QString &p : kelvo::test::RoundTripPages()) {
+      const PageOffers offers = Offers(p);
+      if (!offers.word.isEmpty()) QTest::newRow(qPrintable(RowName(p) + " after a word")) << p << "after a word" << offers.word;
+      if (offers.tagInText) QTest::newRow(qPrintable(RowName(p) + " before a tag")) << p << "before a tag" << QString();
+    }
   }
 
   void pages() {
     QFETCH(QString, path);
     QFETCH(QString, edit);
+    QFETCH(QString, word);
     TPageDocument doc;
     QString error;
     QVERIFY2(doc.Load(path, &error), qPrintable(error));
@@ -126,8 +154,6 @@ private slots:
     QString expected = doc.Source();
     QString placeCaret;
     if (edit == "after a word") {
-      const QString word = UniqueWord(view, doc.Source());
-      if (word.isEmpty()) QSKIP("the page has no word of its own");
       placeCaret = QStringLiteral(
                        "(() => { const it = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT); let n;"
                        " while ((n = it.nextNode())) { const m = n.data.search(/(?<![A-Za-z])%1(?![A-Za-z])/); if (m >= 0) {"
@@ -140,7 +166,7 @@ private slots:
       const TProtectedPage &p = doc.Protected();
       int n = 0;
       while (n < p.markers.size() && !p.markers.at(n).startsWith("<kelvo-tag")) ++n;
-      if (n == p.markers.size()) QSKIP("the page has no template tag in its text");
+      QVERIFY2(n < p.markers.size(), "the page has no template tag in its text");
       const qsizetype at = TTemplateTags::Restore(p.text.left(p.text.indexOf(p.markers.at(n))), p.tags).size();
       expected.insert(at, " EDITED");
       // Written into the document right before the tag's marker.

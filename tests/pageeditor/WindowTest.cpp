@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QProcess>
 #include <QTimer>
 #include <QPointer>
 #include <QToolBar>
@@ -164,6 +165,39 @@ private slots:
       QVERIFY(w.BaseFolder().isEmpty());
       QTRY_VERIFY_WITH_TIMEOUT(w.DocumentReady(), 30000);
       QCOMPARE(w.CurrentView(), TfrmMain::vwEdit);
+    }
+  }
+
+  void programOptionsAndStartWithoutADisplay() {
+    struct Case {
+      QStringList args;
+      bool removeDisplay;
+      int code;
+      QString out, err; // expected in the streams ("" = nothing at all)
+    };
+    const Case cases[] = {
+        {{"--version"}, false, 0, "KelvoHTML " KELVO_TEST_VERSION, ""},
+        {{"--help"}, false, 0, "Usage: KelvoHTML [PAGE]", ""},
+        {{"-h"}, false, 0, "Usage: KelvoHTML [PAGE]", ""},
+        {{"--bogus"}, false, 2, "", "unknown option --bogus"},
+        {{"/nonexistent/page.htm"}, true, 1, "", "QT_QPA_PLATFORM=offscreen"},
+        {{}, true, 1, "", "needs a display"},
+    };
+    for (const Case &c : cases) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      if (c.removeDisplay)
+        for (const char *var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(var);
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(kelvo::test::BinDir() + "/KelvoHTML", c.args);
+      QVERIFY(p.waitForFinished(30000));
+      const QString out = QString::fromUtf8(p.readAllStandardOutput());
+      const QString err = QString::fromUtf8(p.readAllStandardError());
+      const QByteArray what = c.args.join(' ').toUtf8();
+      QVERIFY2(p.exitStatus() == QProcess::NormalExit, what.constData());
+      QVERIFY2(p.exitCode() == c.code, (what + ": exit " + QByteArray::number(p.exitCode()) + " " + err.toUtf8()).constData());
+      QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.contains(c.out), (what + ": " + out.toUtf8()).constData());
+      QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.contains(c.err), (what + ": " + err.toUtf8()).constData());
     }
   }
 
@@ -439,6 +473,29 @@ private slots:
     Trigger("InsertImage");
     QCOMPARE(SaveAndRead(), QString(kPage).replace("<img src=\"pic.png\" width=\"50%\" height=\"20\" alt=\"Picture\">",
                                                    "<img src=\"pic.png\" alt=\"12&quot; Pizza <b>\">"));
+  }
+
+  void anUntouchedPictureKeepsTheSpacesAroundIt() {
+    const QByteArray page = "<html>\r\n<head>\r\n<title>Spaces</title>\r\n</head>\r\n<body>\r\n"
+                            "<p id=d>Text before <img src=\"pic.png\" alt=\"Pic\"> text after</p>\r\n"
+                            "</body>\r\n</html>\r\n";
+    OpenPage(page);
+    QVERIFY(W().DHTMLEdit->Run("(() => { const img = document.querySelector('img'); const r = document.createRange();"
+                               " r.selectNode(img); const s = document.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                               " kelvo.control = img; return true; })()").toBool());
+    bool seen = false;
+    OnNextModal([&seen](QWidget *m) {
+      auto *dialog = qobject_cast<TfrmImage *>(m);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->edtSource->text(), QString("pic.png"));
+      seen = true;
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    Trigger("InsertImage");
+    QVERIFY(seen);
+    QCOMPARE(SaveAndRead(), QString::fromLatin1(page));
+    // Nor does the document the editor shows hold a non-breaking space.
+    QVERIFY(W().DHTMLEdit->Run("document.querySelector('#d').innerHTML.indexOf('&nbsp;') < 0").toBool());
   }
 
   void insertImageFromThePagesFolderIsRelative() {

@@ -11,10 +11,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TCatalogueSession", text); }
+
+// While a new catalogue is being made this file lies in its table folder; it goes once the catalogue file
+// is written. A folder whose tables still carry it holds an unfinished creation (the program was killed).
+const char kCreationMarker[] = "creating.tmp";
+
+QString CreationMarker(const QString &catalogueFolder) {
+  return AddPathSeparator(catalogueFolder) + QStringLiteral("wwwDB/") + QLatin1String(kCreationMarker);
+}
 
 const char *const kOpenVersionMessage = QT_TRANSLATE_NOOP(
     "TCatalogueSession", "An error occurred while opening this catalogue. \r\n\r\nPlease ensure it is the correct version.");
@@ -73,6 +82,15 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
                          .arg(QDir::toNativeSeparators(target)));
     return false;
   }
+  // What an interrupted creation left is cleared away (its tables were never used), and this creation
+  // marks its own tables unfinished until the catalogue file is written.
+  const QString marker = CreationMarker(target);
+  if (!DiscardUnfinishedCreation(target) || !QDir().mkpath(target + "wwwDB") ||
+      !kelvo::WriteFileAtomically(marker, QByteArray())) {
+    m_ui.ShowMessage(kelvo::MessageKind::Error,
+                     tr("Cannot create the folder '%1'").arg(QDir::toNativeSeparators(target + "wwwDB")));
+    return false;
+  }
   m_catalogueFolder = target;
   m_catalogueName = QFileInfo(fileName).completeBaseName();
   if (m_catalogueName.isEmpty()) m_catalogueName = fileName;
@@ -97,15 +115,42 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
     return false;
   }
   if (m_store->Theme()->TreeLayout()) m_store->Theme()->TreeLayout()->SetTitle(tr("Product Catalogue"));
+  if (!SaveAllClick()) {
+    // Without its catalogue file the new catalogue stays an unfinished creation; nothing is open.
+    freeCatalogue();
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
+  }
+  QFile::remove(marker);
   emit CatalogueOpened();
-  return SaveAllClick();
+  return true;
 }
 
 bool TCatalogueSession::HoldsCatalogue(const QString &folder) {
+  if (IsUnfinishedCreation(folder)) return false;
   const QDir tables(AddPathSeparator(folder) + "wwwDB");
   for (const QString &file : TdmTables::CatalogueFileNames())
     if (tables.exists(file)) return true;
   return false;
+}
+
+bool TCatalogueSession::IsUnfinishedCreation(const QString &folder) {
+  return QFileInfo::exists(CreationMarker(folder));
+}
+
+bool TCatalogueSession::DiscardUnfinishedCreation(const QString &folder) {
+  if (!IsUnfinishedCreation(folder)) return true;
+  // Only the files a creation makes: the table files (with SQLite's journal and log files) and the marker.
+  const QString tables = AddPathSeparator(folder) + QStringLiteral("wwwDB/");
+  bool ok = true;
+  for (const QString &file : TdmTables::CatalogueFileNames())
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+      const QString path = tables + file + QLatin1String(suffix);
+      if (QFileInfo::exists(path) && !QFile::remove(path)) ok = false;
+    }
+  return ok && QFile::remove(CreationMarker(folder));
 }
 
 bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
@@ -131,6 +176,15 @@ bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
     m_catalogueFolder.clear();
     SetModified(false);
     return false;
+  } catch (const kelvo::TableError &e) {
+    // The table's own message says which table failed and why.
+    m_ui.ShowMessage(kelvo::MessageKind::Error,
+                     tr("An error occurred while opening catalogue file") + QStringLiteral("\r\n") + e.Message());
+    freeCatalogue();
+    m_catalogueName.clear();
+    m_catalogueFolder.clear();
+    SetModified(false);
+    return false;
   } catch (const std::exception &) {
     m_ui.ShowMessage(kelvo::MessageKind::Error, tr("An error occurred while opening catalogue file"));
     freeCatalogue();
@@ -139,6 +193,8 @@ bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
     SetModified(false);
     return false;
   }
+  // A creation interrupted after its catalogue file was written is complete: it is finished here.
+  if (IsUnfinishedCreation(m_catalogueFolder)) QFile::remove(CreationMarker(m_catalogueFolder));
   emit CatalogueOpened();
   return true;
 }

@@ -40,10 +40,17 @@ public:
   // Creates a catalogue after the new-catalogue dialog: a new store in `lcid` with the first theme copied in,
   // the tables from the template, the starter pages, then "Save All". On failure the catalogue is closed,
   // the message shown, and false returned. The window runs its add-category command afterwards.
-  // A folder that already holds catalogue tables is refused, so no catalogue is ever overwritten.
+  // A folder that already holds catalogue tables is refused, so no catalogue is ever overwritten. The table
+  // folder carries a marker until the catalogue file is written: an interrupted creation is recognised, and
+  // is made again over what it left (or finished by opening its catalogue file, when that was written).
   bool CreateCatalogue(const QString &folder, const QString &fileName, int lcid);
-  // Whether `folder` already holds the tables of a catalogue.
+  // Whether `folder` already holds the tables of a catalogue (an unfinished creation does not count).
   static bool HoldsCatalogue(const QString &folder);
+  // Whether the tables in `folder` are those of a creation that was interrupted before its catalogue file
+  // was written.
+  static bool IsUnfinishedCreation(const QString &folder);
+  // Removes the table files an interrupted creation left in `folder` (nothing else); true when none is left.
+  static bool DiscardUnfinishedCreation(const QString &folder);
 
   // Opens a catalogue file (closing the open one first, which may be cancelled). Shows the system's
   // messages on failure.

@@ -74,6 +74,9 @@ const QStringList kReferenceFiles = {"currency.db", "country.db", "state.db"};
 QStringList TdmTables::CatalogueFileNames() { return kCatalogueFiles; }
 
 QList<TableSchema> TdmTables::CatalogueSchemas() {
+  // The detail tables hold ProductID as a long (32-bit) integer like the product table's own identifier, so
+  // a catalogue past 32,767 products can still give a product its pictures, fields and files; the storage
+  // type is the same integer, so older catalogues keep working unchanged.
   return {
       Schema("category",
              {F("CategoryID", AutoInc), F("ParentID", Short), F("Seq", Long),
@@ -92,11 +95,11 @@ QList<TableSchema> TdmTables::CatalogueSchemas() {
               F("ShowProduct", Logical, 0, "Show")},
              {Ix("products_Seq", {"Seq"}, false), Ix("products_CategorySeq", {"CategoryID", "Seq"}, false)}),
       Schema("images",
-             {F("ProductID", Short, 0, "Product ID"), F("ImageType", Number), F("FileName", Alpha, 150),
+             {F("ProductID", Long, 0, "Product ID"), F("ImageType", Number), F("FileName", Alpha, 150),
               F("Desc", Alpha, 255, "Description")},
              {Ix("images_key", {"ProductID", "ImageType", "FileName"}, true)}),
       Schema("attachments",
-             {F("ProductID", Short), F("FilenameID", AutoInc), F("Filename", Alpha, 255),
+             {F("ProductID", Long), F("FilenameID", AutoInc), F("Filename", Alpha, 255),
               F("FileTitle", Alpha, 255, "Title"), F("FilenameImage", Long), F("FileType", Alpha, 6)},
              {Ix("attachments_Product", {"ProductID"}, false)}),
       Schema("customfields",
@@ -104,7 +107,7 @@ QList<TableSchema> TdmTables::CatalogueSchemas() {
               F("CustomFieldDescription", Alpha, 100), F("MinValue", Number), F("MaxValue", Number),
               F("DefaultValue", Alpha, 100), F("Required", Logical), F("ValueList", Memo)}),
       Schema("customfieldslinker",
-             {F("ProductID", Short, 0, "Product ID"), F("CustomFieldID", Short, 0, "CustomField ID")},
+             {F("ProductID", Long, 0, "Product ID"), F("CustomFieldID", Short, 0, "CustomField ID")},
              {Ix("customfieldslinker_Product", {"ProductID"}, false)}),
       Schema("additionalpages",
              {F("Seq", Long), F("ID", AutoInc), F("PageName", Alpha, 100), F("URL", Alpha, 255),
@@ -711,6 +714,11 @@ void TdmTables::OpenTables(const QString &folder) {
   tblCurrencies->SetFileName(ResolveFile(dir, "currency.db"));
   tblCountry->SetFileName(ResolveFile(dir, "country.db"));
   tblState->SetFileName(ResolveFile(dir, "state.db"));
+  // The shipped copies in the program folder never change and are read as immutable files, so the program
+  // folder is never written; a catalogue's own copies are read like any other file (another program may
+  // change them).
+  const QString shipped = QDir::cleanPath(kelvo::ProgramFolder() + "Common");
+  for (Table *t : ReferenceTables()) t->SetImmutable(QDir::cleanPath(QFileInfo(t->FileName()).absolutePath()) == shipped);
   // Details before their masters, so the views set by the masters' first rows find them open.
   const QList<Table *> order = {tblCurrencies, tblCountry,         tblState,         tblTaxes,
                                 tblCustomFields, tblCustomFieldsLinker, tblImages,        tblAttachments,

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <zip.h>
+#include <sqlite3.h>
 
 using kelvo::Table;
 
@@ -103,6 +104,13 @@ void BuildTable(const QString &tmp, const QString &target, const QString &table,
     t.Commit();
     t.Close();
   }
+  // Shipped read-only: the rollback journal, so that reading never needs "-wal"/"-shm" files beside it.
+  sqlite3 *db = nullptr;
+  const bool switched = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                            SQLITE_OK &&
+                        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close_v2(db);
+  if (!switched) throw std::runtime_error(("cannot switch the journal of " + path).toStdString());
   QFile::remove(target);
   if (!QFile::rename(path, target) && !QFile::copy(path, target))
     throw std::runtime_error(("cannot write " + target).toStdString());

@@ -46,6 +46,10 @@ is enought hard drive space and try again.</source>
         <source>Creating New Folder</source>
         <translation>建立新資料夾</translation>
     </message>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos;</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
 </context>
 <context>
     <name>TdmTables</name>

@@ -9,6 +9,7 @@
 #include "TCategoryTreeModel.h"
 #include "TCategoryTreeView.h"
 #include "THelpFile.h"
+#include "SystemLocale.h"
 #include "TLanguages.h"
 #include "TMessageDlg.h"
 #include "TOpenInBrowser.h"
@@ -55,19 +56,6 @@ const QString kTallyBriskKey = QStringLiteral("\\Software\\Kelvo\\TallyBrisk\\")
 const QString kSettingsKey = QStringLiteral("\\Software\\Kelvo\\TallyBrisk\\Settings");
 const QString kCustomerMgtKey = QStringLiteral("\\Software\\Kelvo\\CustomerMgt\\settings");
 
-// The language identifier of the user's locale (the system's default LCID).
-int SystemDefaultLcid() {
-  const QString name = QLocale::system().name();
-  static const struct {
-    const char *locale;
-    int lcid;
-  } map[] = {{"zh_TW", 1028}, {"zh_CN", 2052}, {"zh_HK", 3076}, {"en_AU", 3081},
-             {"en_US", 1033}, {"en_GB", 2057}, {"en_NZ", 5129}};
-  for (const auto &m : map)
-    if (name == QLatin1String(m.locale)) return m.lcid;
-  return 1033;
-}
-
 void BindButton(QAbstractButton *button, QAction *action) {
   QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
   QObject::connect(action, &QAction::changed, button, [button, action] {
@@ -101,7 +89,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
   connect(m_session.get(), &TCatalogueSession::ModifiedChanged, this, [this] { UpdateCaption(); });
   connect(m_session.get(), &TCatalogueSession::CatalogueClosed, this, [this] { CatalogueWasClosed(); });
 
-  ApplyLanguage(SystemDefaultLcid());
+  ApplyLanguage(kelvo::SystemDefaultLcid());
   RetranslateUi();
   m_session->History().Load();
   RebuildReopenMenu();

@@ -568,7 +568,8 @@ bool TObjectStream::Read(const QByteArray &data, TStreamObject &root, QString *e
 }
 
 bool TObjectStream::SaveToFile(const QString &path, const TStreamObject &root, QString *error) {
-  return kelvo::WriteFileAtomically(path, Write(root), error);
+  // Catalogue and account files hold customer details, a password digest and the scrambled FTP password.
+  return kelvo::WriteFileAtomically(path, Write(root), error, kelvo::FileAccess::OwnerOnly);
 }
 
 bool TObjectStream::LoadFromFile(const QString &path, TStreamObject &root, QString *error) {

@@ -25,7 +25,7 @@ public:
   // show the system's own message).
   static bool Read(const QByteArray &data, TStreamObject &root, QString *error = nullptr);
 
-  // Writes the stream to `path` atomically (temporary file, then rename).
+  // Writes the stream to `path` atomically (temporary file, then rename), readable by the owner only.
   static bool SaveToFile(const QString &path, const TStreamObject &root, QString *error = nullptr);
   static bool LoadFromFile(const QString &path, TStreamObject &root, QString *error = nullptr);
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtDebug>
 #include <algorithm>
 #include <cstring>
@@ -313,12 +314,39 @@ void Table::ReadSchemaFromFile() {
   buffer_ = TableRecord(&schema_);
 }
 
+QByteArray Table::ImmutableUri(const QString &path) {
+  // "file:" + the absolute path with the characters URIs reserve escaped, then the immutable flag.
+  const QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  return "file:" + absolute.toPercentEncoding("/") + "?immutable=1";
+}
+
+void Table::CheckColumns() {
+  QSet<QString> present;
+  sqlite3_stmt *s = nullptr;
+  const QByteArray sql = ("PRAGMA table_info(" + QuoteIdentifier(schema_.tableName) + ")").toUtf8();
+  sqlite3_prepare_v2(db_, sql.constData(), -1, &s, nullptr);
+  while (s && sqlite3_step(s) == SQLITE_ROW)
+    present.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))).toLower());
+  sqlite3_finalize(s);
+  QStringList missing;
+  for (const FieldDef &f : schema_.fields)
+    if (f.IsStored() && !present.contains(f.name.toLower())) missing << f.name;
+  if (!missing.isEmpty())
+    throw TableError(TableErrorCode::WrongColumns,
+                     QCoreApplication::translate("kelvo::Table", "The table '%1' does not have the columns %2.")
+                         .arg(QFileInfo(fileName_).fileName(), missing.join(QStringLiteral(", "))));
+}
+
 void Table::Open() {
   if (Active()) return;
   if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
     throw TableError(TableErrorCode::FileMissing, QCoreApplication::translate("kelvo::Table", "Table does not exist: %1").arg(fileName_));
-  int rc = sqlite3_open_v2(QFile::encodeName(fileName_).constData(), &db_,
-                           readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+  // An immutable table (shipped reference data, perhaps in a folder the user cannot write) is opened as an
+  // immutable file: no lock, journal or log file is ever made beside it.
+  const QByteArray target = immutable_ ? ImmutableUri(fileName_) : QFile::encodeName(fileName_);
+  const int flags = immutable_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const TableError e(TableErrorCode::General, QCoreApplication::translate("kelvo::Table", "Cannot open table '%1': %2")
                                                     .arg(fileName_, QString::fromUtf8(sqlite3_errstr(rc))));
@@ -328,7 +356,7 @@ void Table::Open() {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeout_);
-  if (!readOnly_ && !sqlite3_db_readonly(db_, "main")) {
+  if (!ReadOnly() && !sqlite3_db_readonly(db_, "main")) {
     // Write-ahead log with a full sync: a post is on disk when it returns, at one sync per commit, and
     // readers in the other program never wait for a writer. A file that cannot switch keeps its journal.
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -339,6 +367,7 @@ void Table::Open() {
     if (schemaFromFile_) ReadSchemaFromFile();
     // Fail early, with a plain message, on a file that is not a table file of this kind.
     Exec("SELECT 1 FROM " + QuoteIdentifier(schema_.tableName) + " LIMIT 0");
+    if (!schemaFromFile_) CheckColumns();
     state_ = DataSetState::Browse;
     cache_.clear();
     LoadIds();

@@ -45,6 +45,7 @@ enum class TableErrorCode {
   NotOpen,       // the table is closed
   WrongState,    // e.g. Post while browsing
   FileMissing,   // the database file does not exist
+  WrongColumns,  // the file's table lacks columns of the schema: "The table '%1' does not have the columns %2."
 };
 
 class TableError : public std::runtime_error {
@@ -139,14 +140,22 @@ public:
   void SetFileName(const QString &path); // only while closed
   const TableSchema &Schema() const { return schema_; }
 
-  // Opens the database file (which must exist) and reads the view. Throws TableError.
+  // Opens the database file (which must exist) and reads the view. A table with a known schema whose file
+  // lacks one of its columns is refused (TableErrorCode::WrongColumns, the message naming the file and the
+  // columns); columns the schema does not know are left alone. Throws TableError.
   void Open();
   // Closes (a pending edit is cancelled; CloseTables posts it first where the rules say so).
   void Close();
   bool Active() const { return db_ != nullptr; }
-  // A read-only table is opened without write access (shipped reference tables); set while closed.
+  // A read-only table is opened without write access; set while closed.
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
-  bool ReadOnly() const { return readOnly_; }
+  bool ReadOnly() const { return readOnly_ || immutable_; }
+  // An immutable table is read-only and its file is taken never to change (shipped reference tables in the
+  // program folder): it is opened without lock, journal or log, so nothing is ever written beside it, even in
+  // a folder the user cannot write. A file another connection may still change must not be opened so (what
+  // that connection writes would not be seen). Set while closed.
+  void SetImmutable(bool immutable) { immutable_ = immutable; }
+  bool Immutable() const { return immutable_; }
   // Milliseconds a write waits for another program's lock before it fails with TableErrorCode::Locked.
   void SetBusyTimeout(int ms);
 
@@ -297,6 +306,8 @@ private:
   int CompareRows(const TableRecord &a, const TableRecord &b) const;
   TableError ErrorFromSqlite(int rc) const;
   void ReadSchemaFromFile();
+  void CheckColumns();
+  static QByteArray ImmutableUri(const QString &path);
   void EmitReset();
   void EmitCurrent();
 
@@ -307,6 +318,7 @@ private:
   sqlite3 *db_ = nullptr;
   int busyTimeout_ = 5000;
   bool readOnly_ = false;
+  bool immutable_ = false;
   QString viewSql_;           // the SQL and values the view was last read with
   QVariantList viewParams_;
   std::unique_ptr<Statements> stmts_;

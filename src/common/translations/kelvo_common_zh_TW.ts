@@ -213,6 +213,10 @@ must be at least %1 characters long and only contain letters and numbers</source
         <source>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>%1 不是欄位「%2」的有效值。允許的範圍是 %3 到 %4</translation>
     </message>
+    <message>
+        <source>The table &apos;%1&apos; does not have the columns %2.</source>
+        <translation>資料表「%1」缺少欄位 %2。</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::net::TFormPostClient</name>

@@ -120,24 +120,34 @@ QList<THeadlessCommand> HeadlessCommands() {
   return commands;
 }
 
+void PrintUsage(QTextStream &out) {
+  out << "Usage: TallyBrisk [CATALOGUE.tally]\n       TallyBrisk COMMAND ...\n\n"
+      << QCoreApplication::translate("THeadlessCommands",
+                                     "Without a command TallyBrisk opens its catalogue window, on the given "
+                                     "catalogue file if there is one.")
+      << "\n\n"
+      << QCoreApplication::translate("THeadlessCommands", "Commands (no window):") << "\n";
+  for (const THeadlessCommand &c : HeadlessCommands()) out << "  " << c.usage << "\n      " << c.help << "\n";
+  out << "  --version\n      " << QCoreApplication::translate("THeadlessCommands", "Shows the version.") << "\n";
+  out << "  --help, -h\n      " << QCoreApplication::translate("THeadlessCommands", "Shows this text.") << "\n";
+  out.flush();
+}
+
 int RunHeadlessCommand(const QStringList &arguments) {
   QTextStream out(stdout);
   QTextStream err(stderr);
   const QString first = arguments.value(1);
   if (first == "--help" || first == "-h") {
-    out << "Usage: TallyBrisk [CATALOGUE.tally]\n       TallyBrisk COMMAND ...\n\n"
-        << QCoreApplication::translate("THeadlessCommands",
-                                       "Without a command TallyBrisk opens its catalogue window, on the given "
-                                       "catalogue file if there is one.")
-        << "\n\n"
-        << QCoreApplication::translate("THeadlessCommands", "Commands (no window):") << "\n";
-    for (const THeadlessCommand &c : HeadlessCommands()) out << "  " << c.usage << "\n      " << c.help << "\n";
-    out << "  --help\n      " << QCoreApplication::translate("THeadlessCommands", "Shows this text.") << "\n";
+    PrintUsage(out);
+    return 0;
+  }
+  if (first == "--version") {
+    out << "TallyBrisk " << QStringLiteral(KELVO_VERSION) << Qt::endl;
     return 0;
   }
   for (const THeadlessCommand &c : HeadlessCommands())
     if (c.name == first) return c.run(arguments.mid(2), out, err);
-  if (first.startsWith("--")) {
+  if (first.startsWith('-')) {
     err << QCoreApplication::translate("THeadlessCommands", "Unknown command %1; see TallyBrisk --help.").arg(first)
         << Qt::endl;
     return 2;

@@ -15,5 +15,9 @@ struct THeadlessCommand {
 // Every headless command of this build.
 QList<THeadlessCommand> HeadlessCommands();
 
-// Runs the command named in argv[1] when there is one; returns -1 when argv holds no headless command.
+// Runs the command named in argv[1] when there is one ("--help", "-h" and "--version" included; any other
+// option is refused with exit code 2); returns -1 when argv holds no option at all.
 int RunHeadlessCommand(const QStringList &arguments);
+
+// The usage text of "TallyBrisk --help".
+void PrintUsage(QTextStream &out);

@@ -4,7 +4,10 @@
 #include "TLanguages.h"
 #include "TTranslationLoader.h"
 
+#include "WindowSystem.h"
+
 #include <QApplication>
+#include <QTextStream>
 #include <QDir>
 #include <QFile>
 #include <unistd.h>
@@ -30,7 +33,8 @@
 #endif
 
 namespace {
-bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
+// Any option (a command, "--help", "-h", "--version" or a mistake) is answered without a window.
+bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("-"); }
 } // namespace
 
 int main(int argc, char **argv) {
@@ -47,6 +51,20 @@ int main(int argc, char **argv) {
     QGuiApplication::setApplicationName("TallyBrisk");
     TTranslationLoader::Apply(0);
     return RunHeadlessCommand(QGuiApplication::arguments());
+  }
+
+  if (!kelvo::WindowSystemAvailable()) {
+    // Without a display the window cannot open: say how the catalogue is worked on without one.
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    err << QCoreApplication::translate("THeadlessCommands",
+                                       "TallyBrisk needs a display for its catalogue window. Without one, use "
+                                       "its commands:")
+        << "\n\n";
+    err.flush();
+    QTextStream usage(stderr);
+    PrintUsage(usage);
+    return 1;
   }
 
   // The previews use Qt WebEngine, which shares OpenGL contexts with the windows.

@@ -38,6 +38,14 @@
         <source>Unknown command %1; see TallyBrisk --help.</source>
         <translation>未知的指令 %1；請參閱 TallyBrisk --help。</translation>
     </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>顯示版本。</translation>
+    </message>
+    <message>
+        <source>TallyBrisk needs a display for its catalogue window. Without one, use its commands:</source>
+        <translation>TallyBrisk 的型錄視窗需要顯示器。沒有顯示器時，請使用以下指令：</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

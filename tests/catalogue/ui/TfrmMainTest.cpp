@@ -9,6 +9,7 @@
 #include "TModalScript.h"
 #include "TProductGridModel.h"
 #include "TTallyshop_2.h"
+#include "TTranslationLoader.h"
 #include "TestEnvironment.h"
 #include "TDescriptionPreview.h"
 #include "TfrmCategory.h"
@@ -931,6 +932,25 @@ private slots:
     QApplication::processEvents();
     QCOMPARE(w->mnuFile->title(), QString("&File"));
     QCOMPARE(welcome.rbCreateNew->text(), QString("Create a &New Catalogue"));
+  }
+
+  void theWindowAndTheCoreAgreeOnTheSystemLanguage() {
+    // One locale table: the window starts in the language a new store gets.
+    const QByteArray saved = qgetenv("LC_ALL");
+    struct Case {
+      const char *locale;
+      int lcid;
+    };
+    for (const Case &c : {Case{"de_DE.UTF-8", 1031}, Case{"zh_TW.UTF-8", 1028}, Case{"en_AU.UTF-8", 3081},
+                          Case{"C", 1033}}) {
+      qputenv("LC_ALL", c.locale);
+      TfrmMain window;
+      QCOMPARE(window.LanguageTag(), c.lcid);
+      QCOMPARE(TTallyshop_2().Language(), c.lcid);
+    }
+    if (saved.isEmpty()) qunsetenv("LC_ALL");
+    else qputenv("LC_ALL", saved);
+    TTranslationLoader::Apply(1033);
   }
 
   void columnsCanBeChosenAndAreKept() {

@@ -326,18 +326,31 @@
     return true;
   };
 
-  // Replaces the selected element (an image chosen by a click) or the selected text by markup.
+  // Replaces the selected element (an image chosen by a click) or the selected text by markup. An element is
+  // replaced in the document itself: the engine's own insertion would rewrite the plain spaces around it as
+  // non-breaking ones, changing text the user never touched.
+  const replaceElement = (el, html) => {
+    const t = document.createElement('template');
+    t.innerHTML = html;
+    const nodes = Array.from(t.content.childNodes);
+    const after = document.createRange();
+    if (nodes.length) {
+      el.replaceWith(...nodes);
+      after.setStartAfter(nodes[nodes.length - 1]);
+    } else {
+      after.setStartBefore(el);
+      el.remove();
+    }
+    after.collapse(true);
+    const sel = document.getSelection();
+    sel.removeAllRanges();
+    sel.addRange(after);
+    return true;
+  };
   K.insertHtml = function (html, replaceControl) {
     K.ensureSelection();
     const el = replaceControl ? K.selectedElement() : null;
-    if (el) {
-      const r = document.createRange();
-      r.selectNode(el);
-      const sel = document.getSelection();
-      sel.removeAllRanges();
-      sel.addRange(r);
-    }
-    const ok = K.edit(() => document.execCommand('insertHTML', false, html));
+    const ok = K.edit(() => (el && el.parentNode ? replaceElement(el, html) : document.execCommand('insertHTML', false, html)));
     K.control = null;
     if (ok) K.dirty = true;
     K.notify();
