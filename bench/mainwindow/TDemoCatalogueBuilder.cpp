@@ -173,6 +173,15 @@ bool TDemoCatalogueBuilder::BuildDemo(const QString &folder) {
   store->CompanyInfo()->SetContactName(QStringLiteral("Mei Lin"));
   store->CompanyInfo()->SetEmail(QStringLiteral("hello@harbour-tea.example"));
   store->CompanyInfo()->SetCity(QStringLiteral("Keelung"));
+  // Taiwan (the reference tables' country 210), prices in US dollars (currency 2): the cart page names the
+  // country ("within Taiwan") and shows the same "$" as the product pages.
+  store->CompanyInfo()->SetCountry(210);
+  store->CompanyInfo()->SetCurrencyUnit(2);
+  store->CurrencyInfo()->SetCurrencyStr(QStringLiteral("$"));
+  store->CurrencyInfo()->SetCurrencyType(QStringLiteral("$US"));
+  // The demo's hosting server runs on this computer: the merchant identifier is the first one TallyHost gives.
+  store->CompanyInfo()->SetRegistrationID(QStringLiteral("1001"));
+  store->CheckoutProcess()->SetBGColor(TColor(0xDCEBF4));
   store->Theme()->TreeLayout()->SetTitle(QStringLiteral("Product Catalogue"));
 
   const QString catalogueFolder = session.CatalogueFolder();
