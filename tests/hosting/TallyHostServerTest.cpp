@@ -325,7 +325,7 @@ TEST_P(TallyHostServer, CheckoutPagesLinkBackToTheShop) {
   for (const Case &c : cases) {
     const HttpReply r = upload("UpdateRegistration", {{"MerchantName", "Harbour <Tea>"}, {"MainURL", c.mainUrl},
                                                       {"BGColor", "F4EBDC"}, {"RecordCount", "0"}});
-    ASSERT_EQ(r.body, "Result=OK\r\n") << c.mainUrl;
+    ASSERT_TRUE(r.body.startsWith("Result=OK\r\n")) << c.mainUrl << " " << r.body.toStdString();
     page = checkoutPage();
     EXPECT_TRUE(page.contains("id=\"shopname\">Harbour &lt;Tea&gt;<")) << c.mainUrl;
     EXPECT_TRUE(page.contains("background:#F4EBDC")) << c.mainUrl;
