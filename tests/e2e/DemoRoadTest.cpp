@@ -53,10 +53,11 @@ public:
     output_ += process_.readAll();
     return QString();
   }
-  // Ctrl-C: the script stops its TallyHost and ends.
+  // Stops the script as Ctrl-C or a logout does (the same handler): it stops its TallyHost and ends. SIGTERM,
+  // because a shell started in the background of a non-interactive one ignores SIGINT.
   bool Stop() {
     if (process_.state() == QProcess::NotRunning) return true;
-    ::kill(pid_t(process_.processId()), SIGINT);
+    ::kill(pid_t(process_.processId()), SIGTERM);
     const bool ended = process_.waitForFinished(20000);
     output_ += process_.readAll();
     if (!ended) {
@@ -178,7 +179,7 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
   EXPECT_TRUE(out.contains("Lin Ya-ting")) << out.toStdString();
   EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
 
-  // Ctrl-C stops the shop; the second run reuses everything: nothing rebuilt, the same address.
+  // Stopping the script stops the shop; the second run reuses everything: nothing rebuilt, the same address.
   ASSERT_TRUE(run.Stop()) << run.Output().toStdString();
   EXPECT_TRUE(run.Output().contains("The demo shop has stopped.")) << run.Output().toStdString();
   RunScript again(env);
