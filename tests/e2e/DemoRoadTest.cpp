@@ -142,11 +142,15 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
           "f.elements['qty'].value='2';f.querySelector('input[type=image]').click();})()");
   ASSERT_TRUE(dt.WaitFor(onCart, 20000)) << BodyText(dt).toStdString();
 
-  // The cart page names the shop's country and shows one currency symbol.
+  // The cart page shows the shop's currency and the same symbol as the product pages; the product pages name
+  // the shop's country.
   const QString cart = BodyText(dt);
-  EXPECT_TRUE(cart.contains("Taiwan")) << cart.toStdString();
-  EXPECT_FALSE(cart.contains("within )")) << cart.toStdString();
+  EXPECT_TRUE(cart.contains("All prices are in US Dollar (USD $)")) << cart.toStdString();
   EXPECT_TRUE(cart.contains("$33.00")) << cart.toStdString(); // 2 x 16.50
+  const QString detail = dt.Eval("(async()=>await (await fetch('/detailed1.htm')).text())()").toString();
+  EXPECT_TRUE(detail.contains("within Taiwan)")) << detail.toStdString();
+  EXPECT_FALSE(detail.contains("within )"));
+  EXPECT_TRUE(detail.contains("$")) << detail.toStdString();
   EXPECT_EQ(dt.Eval("document.forms['ordercart'].action").toString(),
             shop + "Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001");
 
