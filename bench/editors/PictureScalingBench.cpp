@@ -12,8 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -61,7 +62,7 @@ QStringList MakePhotos(const QString &folder, int count, int w, int h) {
   for (int i = 0; i < count; ++i) {
     const QString path = QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
     files << path;
-    if (QFileInfo(path).size() > 0 && QImage(path).size() == QSize(w, h)) continue; // made before
+    if (QFileInfo(path).size() > 0 && QImageReader(path).size() == QSize(w, h)) continue; // made before
     std::fprintf(stderr, "\rmaking photograph %d of %d", i + 1, count);
     Photograph(w, h, quint32(i + 1)).save(path, "JPG", 90);
   }
@@ -124,7 +125,7 @@ Run VipsSide(const QString &vips, const QStringList &photos, const QString &out,
 } // namespace
 
 int main(int argc, char **argv) {
-  QGuiApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   auto option = [&](const QString &name, int fallback) {
     const int at = int(args.indexOf(name));

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 TForbiddenKeys::TForbiddenKeys(QWidget *window, const QString &characters)
-    : QObject(window), m_characters(characters) {
+    : QObject(window), m_window(window), m_characters(characters) {
   Watch(window);
 }
 
@@ -13,6 +13,12 @@ void TForbiddenKeys::Watch(QObject *object) {
   object->installEventFilter(this);
   for (QObject *child : object->children())
     if (child->isWidgetType()) Watch(child);
+}
+
+bool TForbiddenKeys::InWindow(QObject *watched) const {
+  // Dialogs the window opens are windows of their own (an address typed there keeps its slashes).
+  auto *widget = qobject_cast<QWidget *>(watched);
+  return widget && widget->window() == m_window;
 }
 
 bool TForbiddenKeys::IsForbidden(const QString &typed) const {
@@ -24,9 +30,10 @@ bool TForbiddenKeys::IsForbidden(const QString &typed) const {
 bool TForbiddenKeys::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
   case QEvent::KeyPress:
-    if (IsForbidden(static_cast<QKeyEvent *>(event)->text())) return true;
+    if (InWindow(watched) && IsForbidden(static_cast<QKeyEvent *>(event)->text())) return true;
     break;
   case QEvent::ShortcutOverride:
+    if (!InWindow(watched)) break;
     // A forbidden character never becomes a shortcut either.
     if (IsForbidden(static_cast<QKeyEvent *>(event)->text())) {
       event->accept();

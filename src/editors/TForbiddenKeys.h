@@ -9,7 +9,7 @@ class QWidget;
 class TForbiddenKeys : public QObject {
   Q_OBJECT
 public:
-  // Watches `window` and every widget inside it, also those added later.
+  // Watches `window` and every widget inside it, also those added later (not the dialogs it opens).
   explicit TForbiddenKeys(QWidget *window, const QString &characters = QStringLiteral("\"/\\"));
   // Whether a typed text holds a forbidden character.
   bool IsForbidden(const QString &typed) const;
@@ -19,5 +19,7 @@ protected:
 
 private:
   void Watch(QObject *object);
+  bool InWindow(QObject *watched) const;
+  QWidget *m_window;
   QString m_characters;
 };

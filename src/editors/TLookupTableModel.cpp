@@ -11,8 +11,10 @@ void TLookupTableModel::SetDisplay(const QString &field, Display display, Decora
 void TLookupTableModel::SetReadOnly(const QString &field) { readOnly_.insert(field.toLower()); }
 
 QVariant TLookupTableModel::data(const QModelIndex &index, int role) const {
-  if (index.isValid() && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
+  if (index.isValid() && (role == Qt::DisplayRole || role == Qt::DecorationRole || role == Qt::TextAlignmentRole)) {
     const QString field = Fields().value(index.column()).toLower();
+    // A number shown by its name reads as text.
+    if (role == Qt::TextAlignmentRole && displays_.contains(field)) return int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::DisplayRole && displays_.contains(field))
       return displays_.value(field)(kelvo::TableModel::data(index, FieldValueRole));
     if (role == Qt::DecorationRole && decorations_.contains(field))

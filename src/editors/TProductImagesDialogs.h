@@ -1,6 +1,6 @@
 #pragma once
-// The picture operations' questions and messages as the windows show them: input boxes, Yes/No (and Yes to
-// All) questions and message boxes over `parent`.
+// The picture operations' questions and messages as the windows show them: input boxes, Yes/No questions
+// and message boxes over `parent`.
 #include "TProductImagesUi.h"
 
 class QWidget;
@@ -10,7 +10,6 @@ public:
   explicit TProductImagesDialogs(QWidget *parent) : m_parent(parent) {}
   bool AskText(const QString &caption, const QString &prompt, QString &text) override;
   bool Confirm(const QString &text) override;
-  TAnswer ConfirmEach(const QString &text) override;
   void ShowMessage(kelvo::MessageKind kind, const QString &text) override;
 
 private:

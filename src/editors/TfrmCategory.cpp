@@ -2,10 +2,10 @@
 
 #include "TCategoryTreeControl.h"
 #include "TDescriptionPreview.h"
+#include "THtmlEditorLink.h"
 #include "TLinkHelpers.h"
 #include "TMessageDlg.h"
 #include "TdmTables.h"
-#include "TfrmTextEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -286,11 +286,11 @@ void TfrmCategory::NodeTypeChange(int type) {
 void TfrmCategory::btnEditDescriptionClick() {
   kelvo::Table &cat = *m_tables.tblCategories;
   EnsureEditing();
-  if (m_tables.HtmlEditorHandler) {
-    m_tables.EditMemoInHtmlEditor(cat, "Desc");
-  } else {
-    TfrmTextEdit editor(tr("Category Description"), cat.Value("Desc").toString(), this);
-    if (editor.exec() == QDialog::Accepted) cat.SetValue("Desc", editor.Text());
+  // The description goes to the merchant's HTML editor; what comes back replaces it.
+  try {
+    THtmlEditorLink::EditMemo(cat, "Desc", m_folder, this);
+  } catch (const kelvo::TableError &e) {
+    TMessageDlg::ShowTableError(e, this);
   }
   RefreshDescription();
 }

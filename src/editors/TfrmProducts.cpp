@@ -2,6 +2,7 @@
 
 #include "HtmlColor.h"
 #include "RegistryStore.h"
+#include "TCatalogueSession.h"
 #include "TBrantleImageDialog.h"
 #include "TDescriptionPreview.h"
 #include "TForbiddenKeys.h"
@@ -159,6 +160,11 @@ bool TfrmProducts::EditProduct(TdmTables &tables, const TTallyshop_2 &store, con
                                QWidget *parent) {
   TfrmProducts window(tables, store, catalogueFolder, parent);
   return window.exec() == QDialog::Accepted;
+}
+
+bool TfrmProducts::EditCatalogueProduct(QWidget *parent, TCatalogueSession &session) {
+  if (!session.IsOpen()) return false;
+  return EditProduct(session.Tables(), *session.Store(), session.CatalogueFolder(), parent);
 }
 
 // ---- pages ------------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@ class TProductEditSession;
 class TProductEditor;
 class TProductImages;
 class TProductImagesDialogs;
+class TCatalogueSession;
 class TTallyshop_2;
 class TdmTables;
 namespace kelvo {
@@ -44,6 +45,8 @@ public:
   // merchant closed it with OK.
   static bool EditProduct(TdmTables &tables, const TTallyshop_2 &store, const QString &catalogueFolder,
                           QWidget *parent);
+  // The same on the open catalogue (the catalogue window's "Add" and "Modify").
+  static bool EditCatalogueProduct(QWidget *parent, TCatalogueSession &session);
 
   // ---- controls ----
   QTabWidget *pgProduct = nullptr;

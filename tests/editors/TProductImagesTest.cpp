@@ -22,8 +22,8 @@ namespace {
 // left), questions the next reply.
 class TScriptedUi : public TProductImagesUi {
 public:
-  QStringList answers;   // for input boxes; "" entries cancel
-  QList<TAnswer> replies; // for questions
+  QStringList answers; // for input boxes; "" entries cancel
+  QList<bool> replies;  // for questions
   QStringList asked;     // captions of input boxes and texts of questions and messages, in order
   QStringList messages;
 
@@ -38,11 +38,7 @@ public:
   }
   bool Confirm(const QString &text) override {
     asked << text;
-    return !replies.isEmpty() && replies.takeFirst() != TAnswer::No;
-  }
-  TAnswer ConfirmEach(const QString &text) override {
-    asked << text;
-    return replies.isEmpty() ? TAnswer::No : replies.takeFirst();
+    return !replies.isEmpty() && replies.takeFirst();
   }
   void ShowMessage(kelvo::MessageKind, const QString &text) override { messages << text; }
 };
@@ -152,28 +148,16 @@ TEST_F(ProductImages, ASharedPictureIsDeletedOnlyWithItsLastRowAndRenamedForAll)
   EXPECT_EQ(shop->Tables().tblImages->Value("FileName").toString(), "common.jpg");
 
   // Removing the cup's row keeps the file the tea pot still shows.
-  ui.replies = {TProductImagesUi::TAnswer::Yes};
+  ui.replies = {true};
   ASSERT_TRUE(Images().RemoveCurrentImage());
   EXPECT_TRUE(ui.asked.last().contains("\"common.jpg\"")) << ui.asked.last().toStdString();
   EXPECT_TRUE(QFileInfo::exists(shop->Images() + "common.jpg"));
   // The tea pot's removal deletes it.
   shop->SelectProduct(product);
-  ui.replies = {TProductImagesUi::TAnswer::Yes};
+  ui.replies = {true};
   ASSERT_TRUE(Images().RemoveCurrentImage());
   EXPECT_FALSE(QFileInfo::exists(shop->Images() + "common.jpg"));
   EXPECT_TRUE(shop->ImageRows().isEmpty());
-}
-
-TEST_F(ProductImages, RemovingAllAsksPerPictureUntilYesToAll) {
-  for (const char *name : {"a.png", "b.png", "c.png", "d.png"}) {
-    const QString photo = TEditorsCatalogue::WritePicture(pictures + name, {40, 40});
-    ASSERT_EQ(Images().AddNewImage(photo, shop->Store(), false).size(), 1);
-  }
-  ui.replies = {TProductImagesUi::TAnswer::No, TProductImagesUi::TAnswer::Yes, TProductImagesUi::TAnswer::YesToAll};
-  Images().DeleteProductImages();
-  EXPECT_EQ(ui.asked.size(), 3) << "no question after Yes to All";
-  EXPECT_EQ(shop->ImageRows(), QStringList{QString::number(product) + ":0:a.jpg"});
-  EXPECT_EQ(QDir(shop->Images()).entryList(QDir::Files), QStringList{"a.jpg"});
 }
 
 TEST_F(ProductImages, TheWindowsUnitOfWorkTakesEverythingBack) {
@@ -195,7 +179,7 @@ TEST_F(ProductImages, TheWindowsUnitOfWorkTakesEverythingBack) {
     ui.answers = {"kept"};
     ASSERT_TRUE(images.RenameCurrentImage());
     ASSERT_TRUE(shop->Tables().tblImages->Locate("FileName", "gone.jpg"));
-    ui.replies = {TProductImagesUi::TAnswer::Yes};
+    ui.replies = {true};
     ASSERT_TRUE(images.RemoveCurrentImage());
     EXPECT_TRUE(QFileInfo::exists(shop->Images() + "gone.jpg")) << "deleted only when the changes are kept";
     // Another program does not see the window's rows before OK.
@@ -211,7 +195,7 @@ TEST_F(ProductImages, TheWindowsUnitOfWorkTakesEverythingBack) {
   session.Begin();
   TProductImages images = Images(&session);
   ASSERT_TRUE(shop->Tables().tblImages->Locate("FileName", "gone.jpg"));
-  ui.replies = {TProductImagesUi::TAnswer::Yes};
+  ui.replies = {true};
   ASSERT_TRUE(images.RemoveCurrentImage());
   QStringList problems;
   session.Commit(&problems);

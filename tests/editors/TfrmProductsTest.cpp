@@ -8,7 +8,12 @@
 #include "TfrmAttachedFile.h"
 #include "TfrmCustomField.h"
 #include "TfrmProducts.h"
+#include "TfrmMain.h"
 #include "TfrmSelectCustField.h"
+#include "TfrmWaitforEditor2.h"
+#include "RegistryStore.h"
+#include "TDescriptionPreview.h"
+#include "TCatalogueWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +147,9 @@ class TfrmProductsTest : public QObject {
       QVERIFY(d);
       QTest::keyClicks(d->edtTitle, "Recipe");
       d->cbFileType->setCurrentIndex(0);
+      // The product window's key filter stays in the product window.
+      QTest::keyClicks(d->edtLocation, "http://x/");
+      QCOMPARE(d->edtLocation->text(), QString("http://x/"));
       d->TakeChosenFile("/srv/Docs/Recipe Book.PDF");
       d->btnOK->click();
     }, "TfrmAttachedFile");
@@ -267,6 +275,54 @@ private slots:
     QCOMPARE(t.tblCustomFields->RecordCount(), 1);
   }
 
+  void descriptionsAreEditedInTheHtmlEditor() {
+    // The merchant's HTML editor is a stand-in program: it writes a whole page with a picture that lies beside
+    // it, then leaves a mark; the waiting window is confirmed and the page's body comes back.
+    const QString tools = kelvo::test::MakeTempFolder("editor") + "/";
+    TEditorsCatalogue::WritePicture(tools + "spout.png", {20, 20});
+    QFile standIn(tools + "stand-in.sh");
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nprintf '%s' '<html><head><title>x</title></head><body>\n<p>Hand <i>made</i> "
+                  "<img src=\"" + QFile::encodeName(tools) + "spout.png\"></p>\n</body></html>' > \"$1\"\n"
+                  "touch \"$1.done\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString editorKey = "\\Software\\Kelvo\\TallyBrisk\\HTML Editor";
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "SelectedEditorName", TRegistryValueType::Text,
+                       standIn.fileName());
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, true);
+
+    TdmTables &t = shop->Tables();
+    t.tblProducts->Edit();
+    t.tblProducts->SetValue("ShortDescription", "Brief");
+    TfrmProducts w(t, shop->Store(), shop->Folder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.pgDescriptions->setCurrentIndex(1);
+    TModalScript script;
+    script.Then("waiting for the editor", [&](QWidget *wd) {
+      auto *waiting = qobject_cast<TfrmWaitforEditor2 *>(wd);
+      QVERIFY(waiting);
+      QVERIFY(QTest::qWaitFor([&] {
+        return !QDir(shop->Folder()).entryList({"*.done"}, QDir::Files).isEmpty();
+      }, 10000));
+      waiting->btnEdited->click();
+    }, "TfrmWaitforEditor2");
+    w.btnEditDescription->click();
+    QVERIFY(WaitForScript(script));
+    QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
+    QVERIFY(w.htmlLongDescription->toPlainText().contains("Hand made"));
+    w.btnOK->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    // The body only, the picture copied into the catalogue's images and named from there; the brief one kept.
+    const QString id = QString::number(kettle);
+    QCOMPARE(shop->Rows("products.db", "SELECT LongDescription, ShortDescription FROM products WHERE ProductID = " + id),
+             (QList<QStringList>{{"<p>Hand <i>made</i> <img src=\"images/spout.png\"></p>", "Brief"}}));
+    QVERIFY(QFileInfo::exists(shop->Images() + "spout.png"));
+    for (const QString &left : QDir(shop->Folder()).entryList({"*.done"}, QDir::Files)) QFile::remove(shop->Folder() + left);
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, false);
+  }
+
   void okKeepsAllFourTables() {
     TdmTables &t = shop->Tables();
     t.tblProducts->Edit();
@@ -333,6 +389,83 @@ private slots:
     QVERIFY(WaitForScript(script, 3000));
     QCOMPARE(w.grdCustomFields->model()->rowCount(), 3);
     w.btnCancel->click();
+  }
+  void addAndModifyInTheCatalogueWindowOpenTheProductWindow() {
+    const QString file = shop->File();
+    shop->Session().ReleaseCatalogue(false);
+    TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.OpenCatalogueFromFile(file));
+    kelvo::Table &categories = *w.Session().Tables().tblCategories;
+    QVERIFY(categories.Locate("CatName", "Shirts"));
+    w.SelectCategory(int(categories.Value("CategoryID").toLongLong()));
+    bool buttonsHidden = false;
+    TModalScript script;
+    script.Then("new product", [&](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      buttonsHidden = !w.btnAdd->isVisible() && !w.btnModify->isVisible();
+      QTest::keyClicks(window->edtProductName, "Milk jug");
+      QTest::keyClicks(window->edtProductCode, "MJ-1");
+      window->btnOK->click();
+    }, "TfrmProducts");
+    w.actAddProduct->trigger();
+    QVERIFY(WaitForScript(script));
+    QVERIFY(buttonsHidden);
+    QVERIFY(w.btnAdd->isVisible());
+    QCOMPARE(shop->Rows("products.db", "SELECT ProductCode FROM products WHERE ProductName = 'Milk jug'"),
+             QList<QStringList>{{"MJ-1"}});
+    QVERIFY(w.Session().Modified());
+    // Modify, then Cancel: the product stays as it was and the catalogue is not marked changed.
+    QVERIFY(w.Session().SaveAllClick());
+    QVERIFY(!w.Session().Modified());
+    QVERIFY(w.Session().Tables().tblProducts->Locate("ProductName", "Milk jug"));
+    TModalScript cancel;
+    cancel.Then("modify", [](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      QCOMPARE(window->edtProductName->text(), QString("Milk jug"));
+      QTest::keyClicks(window->edtProductName, " (large)");
+      window->btnCancel->click();
+    }, "TfrmProducts");
+    w.actModifyProduct->trigger();
+    QVERIFY(WaitForScript(cancel));
+    QCOMPARE(shop->Rows("products.db", "SELECT ProductName FROM products WHERE ProductCode = 'MJ-1'"),
+             QList<QStringList>{{"Milk jug"}});
+    QCOMPARE(w.Session().Tables().tblProducts->State(), kelvo::DataSetState::Browse);
+    QVERIFY(!w.Session().Modified());
+
+    // Add, a picture (the new product is stored first to carry it), then Cancel: neither the product nor
+    // its picture stays, on disk or in the catalogue window's grid.
+    const int shown = w.grdProducts->model()->rowCount();
+    const QString photo = TEditorsCatalogue::WritePicture(pictures + "bowl.png", {400, 300});
+    TModalScript dropped;
+    dropped.Then("new product with a picture", [&](QWidget *wd) {
+      auto *window = qobject_cast<TfrmProducts *>(wd);
+      QVERIFY(window);
+      QTest::keyClicks(window->edtProductName, "Sugar bowl");
+      window->btnAddImage->click(); // the script's next step picks the file
+      QCOMPARE(window->grdImages->model()->rowCount(), 2);
+      QVERIFY(QFileInfo::exists(shop->Images() + "bowl.jpg"));
+      QVERIFY(QFileInfo::exists(shop->Images() + "sml_bowl.jpg"));
+      window->btnCancel->click();
+    }, "TfrmProducts");
+    dropped.Then("pick", PickFile(photo), "QFileDialog");
+    w.actAddProduct->trigger();
+    QVERIFY(WaitForScript(dropped));
+    QVERIFY2(dropped.Unexpected().isEmpty(), qPrintable(dropped.Unexpected().join("; ")));
+    QCOMPARE(shop->Rows("products.db", "SELECT count(*) FROM products WHERE ProductName = 'Sugar bowl'"),
+             QList<QStringList>{{"0"}});
+    QCOMPARE(shop->Rows("images.db", "SELECT count(*) FROM images WHERE FileName = 'bowl.jpg'"),
+             QList<QStringList>{{"0"}});
+    QVERIFY(!QFileInfo::exists(shop->Images() + "bowl.jpg"));
+    QVERIFY(!QFileInfo::exists(shop->Images() + "sml_bowl.jpg"));
+    QCOMPARE(w.grdProducts->model()->rowCount(), shown);
+    QCOMPARE(w.Session().Tables().tblProducts->State(), kelvo::DataSetState::Browse);
+    TCatalogueWindows::ProductEditor = {};
+    w.Session().ReleaseCatalogue(false);
   }
 };
 

@@ -1164,13 +1164,17 @@ void TfrmMain::actAddProductClick(bool modify) {
     return;
   }
   if (TCatalogueWindows::ProductEditor) {
+    // The product buttons rest while the product window is open.
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->hide();
     const bool ok = TCatalogueWindows::ProductEditor(this, *m_session);
+    for (QPushButton *b : {btnAdd, btnDelete, btnSave, btnCancel, btnModify}) b->show();
     if (!ok) {
       for (kelvo::Table *t : {m_tables->tblProducts, m_tables->tblImages, m_tables->tblAttachments,
                               m_tables->tblCustomFields})
         if (t->Active() && IsEditing(*t)) t->Cancel();
+    } else {
+      SetModified(true);
     }
-    SetModified(true);
     RefreshProductControls();
     return;
   }

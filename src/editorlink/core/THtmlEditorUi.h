@@ -2,7 +2,7 @@
 // What the editor hand-off needs from whoever started it: the editor-choice window, the window that waits
 // while the merchant works in the editor, and message boxes. The windows of the editor link implement it;
 // tests answer with a script.
-#include "Table.h"
+#include "MessageReporter.h"
 
 #include <QString>
 #include <functional>
@@ -17,14 +17,11 @@ struct TEditorWait {
   QString fileSize;   // the size in KB ("%4.2fKb"); empty when the file cannot be found
 };
 
-class THtmlEditorUi {
+class THtmlEditorUi : public kelvo::MessageReporter {
 public:
-  virtual ~THtmlEditorUi() = default;
   // Shows "Select Editor" on `choice`; true when the merchant closed it with OK.
   virtual bool ChooseEditor(TEditorChoice &choice) = 0;
   // Shows "Editing the page" and runs `startEditor` once when it first appears; true when the merchant
   // confirmed with "Page has been edited and saved.", false when the window was closed otherwise.
   virtual bool WaitForEditor(const TEditorWait &wait, const std::function<void()> &startEditor) = 0;
-  // Shows a message and waits until the merchant has read it.
-  virtual void ShowMessage(kelvo::MessageKind kind, const QString &text) = 0;
 };

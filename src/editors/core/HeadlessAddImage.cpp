@@ -13,24 +13,20 @@
 
 namespace {
 
-QString Plain(const QString &text) {
-  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
 // Answers the picture operations without asking: every question is declined, every message printed.
 class TConsoleImagesUi : public TProductImagesUi {
 public:
-  explicit TConsoleImagesUi(QTextStream &err) : m_err(err) {}
+  explicit TConsoleImagesUi(QTextStream &err) : m_err(err), m_reporter(err) {}
   bool AskText(const QString &caption, const QString &, QString &text) override {
-    m_err << Plain(caption) << ' ' << text << Qt::endl;
+    m_err << kelvo::StreamReporter::PlainText(caption) << ' ' << text << Qt::endl;
     return false;
   }
   bool Confirm(const QString &) override { return false; }
-  TAnswer ConfirmEach(const QString &) override { return TAnswer::No; }
-  void ShowMessage(kelvo::MessageKind, const QString &text) override { m_err << Plain(text) << Qt::endl; }
+  void ShowMessage(kelvo::MessageKind kind, const QString &text) override { m_reporter.ShowMessage(kind, text); }
 
 private:
   QTextStream &m_err;
+  kelvo::StreamReporter m_reporter;
 };
 
 } // namespace
@@ -76,7 +72,7 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   TTallyshop_2 store;
   QString error;
   if (!file.isFile() || !store.LoadSettings(file.absoluteFilePath(), &error)) {
-    err << Plain(QCoreApplication::translate("HeadlessAddImage", "An error occurred while opening catalogue file"))
+    err << kelvo::StreamReporter::PlainText(QCoreApplication::translate("HeadlessAddImage", "An error occurred while opening catalogue file"))
         << ": " << positional[0] << Qt::endl;
     return 1;
   }
@@ -109,7 +105,7 @@ int RunHeadlessAddImage(const QStringList &args, QTextStream &out, QTextStream &
   } catch (const kelvo::Abort &) {
     result = 1;
   } catch (const kelvo::TableError &e) {
-    err << Plain(e.Message()) << Qt::endl;
+    err << kelvo::StreamReporter::PlainText(e.Message()) << Qt::endl;
     result = 1;
   }
   if (tables.TablesOpen()) tables.CloseTables();

@@ -2,15 +2,46 @@
 
 #include <QtMath>
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
 
-std::uint8_t ToByte(long double value) {
-  const long double r = TImageScaler::RoundHalfEven(value);
-  return std::uint8_t(std::clamp<long double>(r, 0, 255));
+// Round half to even. Adding 2^(p-1) (p = the bits of a long double's mantissa) to a value in [0, 2^(p-1))
+// leaves no room for fraction bits, so the sum is rounded to an integer by the machine's rounding, to
+// nearest with ties to even (2^(p-1) is even, so a tie goes to the even value); subtracting it again is
+// exact. Other values take the whole-part route, which needs no rounding mode at all.
+constexpr int kMantissaBits = std::numeric_limits<long double>::digits;
+const long double kMagic = std::ldexp(1.0L, kMantissaBits - 1);
+
+long double RoundHalfEvenFast(long double value) {
+  if (value >= 0 && value < kMagic) return (value + kMagic) - kMagic;
+  if (!(value > -9.0e18L && value < 9.0e18L)) return std::nearbyintl(value); // (also NaN)
+  long long whole = static_cast<long long>(value); // toward zero
+  if (static_cast<long double>(whole) > value) --whole; // floor for negative values
+  const long double floorValue = static_cast<long double>(whole);
+  const long double fraction = value - floorValue;
+  if (fraction > 0.5L) return floorValue + 1;
+  if (fraction < 0.5L) return floorValue;
+  return (whole % 2 == 0) ? floorValue : floorValue + 1;
+}
+
+// A channel value, rounded and kept within 0..255.
+inline std::uint8_t ToByte(long double value) {
+  if (!(value > 0)) return 0;
+  if (value >= 255) return 255;
+  const long double sum = value + kMagic;
+  if constexpr (kMantissaBits == 64 && sizeof(long double) >= 10 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+    // The x87 format keeps the 64-bit mantissa (with its leading bit) in the first eight bytes: after the
+    // addition its low bits are the rounded value itself, read without a float-to-integer conversion.
+    std::uint64_t mantissa;
+    std::memcpy(&mantissa, &sum, sizeof mantissa);
+    return std::uint8_t(mantissa);
+  } else {
+    return std::uint8_t(int(sum - kMagic));
+  }
 }
 
 // The three colour bytes of a 32-bit RGB pixel in memory order (blue, green, red on little-endian machines).
@@ -18,15 +49,7 @@ constexpr int kChannels = 3;
 
 } // namespace
 
-long double TImageScaler::RoundHalfEven(long double value) {
-  // nearbyint rounds in the current rounding direction, which is to nearest with ties to even unless a
-  // caller changed it.
-  const int mode = std::fegetround();
-  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-  const long double r = std::nearbyintl(value);
-  if (mode != FE_TONEAREST) std::fesetround(mode);
-  return r;
-}
+long double TImageScaler::RoundHalfEven(long double value) { return RoundHalfEvenFast(value); }
 
 QSize TImageScaler::TargetSize(QSize source, int width, int height, bool keepAspect) {
   const int sw = std::max(1, source.width()), sh = std::max(1, source.height());

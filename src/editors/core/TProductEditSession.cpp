@@ -42,10 +42,8 @@ void TProductEditSession::Begin() {
   open_ = true;
 }
 
-int TProductEditSession::RowsNaming(const QString &fileName) const {
-  Table *images = tables_.tblImages;
-  if (!images->Active() || fileName.isEmpty()) return 0;
-  return int(images->Query(TableFilter::Equals("FileName", fileName)).size());
+bool TProductEditSession::NamedByARow(const QString &path) const {
+  return tables_.IsImageFileShared(QFileInfo(path).fileName(), -1);
 }
 
 void TProductEditSession::Commit(QStringList *problems) {
@@ -59,7 +57,7 @@ void TProductEditSession::Commit(QStringList *problems) {
   // Files of removed pictures go now, unless a row still (or again) names them.
   for (const TFileChange &c : journal_) {
     if (c.kind != TFileChange::Removed) continue;
-    if (RowsNaming(QFileInfo(c.path).fileName()) > 0 || !QFileInfo::exists(c.path)) continue;
+    if (NamedByARow(c.path) || !QFileInfo::exists(c.path)) continue;
     if (!QFile::remove(c.path) && QFileInfo::exists(c.path) && problems) problems->append(c.path);
   }
   journal_.clear();
@@ -77,7 +75,7 @@ void TProductEditSession::Rollback() {
     const TFileChange &c = journal_[i];
     switch (c.kind) {
     case TFileChange::Created:
-      if (RowsNaming(QFileInfo(c.path).fileName()) == 0) QFile::remove(c.path);
+      if (!NamedByARow(c.path)) QFile::remove(c.path);
       break;
     case TFileChange::Renamed:
       if (!QFileInfo::exists(c.path) && QFileInfo::exists(c.to))

@@ -39,12 +39,11 @@ public:
   void FileRenamed(const QString &from, const QString &to);
   void FileRemoved(const QString &path);
 
-  // The number of image rows (of every product) that name `fileName`.
-  int RowsNaming(const QString &fileName) const;
-
   QList<kelvo::Table *> Tables() const;
 
 private:
+  // Whether an image row (of any product, in any letter case) names the file.
+  bool NamedByARow(const QString &path) const;
   struct TFileChange {
     enum Kind { Created, Renamed, Removed } kind;
     QString path, to;

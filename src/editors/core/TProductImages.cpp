@@ -116,7 +116,7 @@ QStringList TProductImages::AddNewImage(const QString &picturePath, const TTally
   const auto ask = [this](const QString &caption, const QString &prompt, QString &name) {
     return ui_.AskText(caption, prompt, name);
   };
-  const auto named = [this](const QString &fileName) { return RowsNaming(fileName) > 0; };
+  const auto named = [this](const QString &fileName) { return tables_.IsImageFileShared(fileName, -1); };
   const QString pictureName = QFileInfo(picturePath).completeBaseName().toLower();
   QStringList written;
   QString name = pictureName;
@@ -224,7 +224,7 @@ bool TProductImages::RenameCurrentImage() {
   const auto ask = [this](const QString &caption, const QString &prompt, QString &answer) {
     return ui_.AskText(caption, prompt, answer);
   };
-  const auto named = [this](const QString &fileName) { return RowsNaming(fileName) > 0; };
+  const auto named = [this](const QString &fileName) { return tables_.IsImageFileShared(fileName, -1); };
   if (!TFileNames::MakeUniqueFileName(imagesFolder_, name, extension, true, true, ask, named)) return false;
   const QString to = name + extension;
   if (!IsBareName(from) || !TFileNames::RenameWithoutReplacing(imagesFolder_ + from, imagesFolder_ + to)) {
@@ -240,32 +240,6 @@ bool TProductImages::RenameCurrentImage() {
   return true;
 }
 
-bool TProductImages::RemoveImage(bool askOnFailure) {
-  Table &images = *tables_.tblImages;
-  const QString name = images.Value("FileName").toString();
-  const QString path = imagesFolder_ + name;
-  // A file that other rows (other products) still name stays; a row naming another folder deletes nothing.
-  if (IsBareName(name) && RowsNaming(name) <= 1 && QFileInfo::exists(path)) {
-    bool failed = false;
-    if (session_) {
-      // Deleted when the window's changes are kept; it must be deletable then.
-      failed = !QFileInfo(imagesFolder_).isWritable();
-      if (!failed) session_->FileRemoved(path);
-    } else {
-      failed = !QFile::remove(path) && QFileInfo::exists(path);
-    }
-    if (failed) {
-      if (askOnFailure)
-        ui_.ShowMessage(MessageKind::Warning, tr("There was an error deleting image. Please ensure") +
-                                                  QStringLiteral("\r\n") +
-                                                  tr("that the image isn't being used or set to read only"));
-      return false;
-    }
-  }
-  images.Delete();
-  return true;
-}
-
 bool TProductImages::RemoveCurrentImage() {
   Table &images = *tables_.tblImages;
   if (!images.Active() || images.IsEmpty()) return false;
@@ -273,24 +247,19 @@ bool TProductImages::RemoveCurrentImage() {
   const QString name = images.Value("FileName").toString();
   if (!ui_.Confirm(tr("Are you sure you want to delete this image%1?").arg(QStringLiteral(" \"") + name + '"')))
     return false;
-  return RemoveImage(true);
-}
-
-void TProductImages::DeleteProductImages() {
-  Table &images = *tables_.tblImages;
-  if (!images.Active()) return;
-  images.CheckBrowseMode();
-  bool yesToAll = false;
-  const QVector<qint64> rows = images.ViewRowIds();
-  for (qint64 rowId : rows) {
-    if (!images.GotoRowId(rowId)) continue;
-    if (!yesToAll) {
-      const QString name = images.Value("FileName").toString();
-      const TProductImagesUi::TAnswer answer =
-          ui_.ConfirmEach(tr("Are you sure you want to delete this image%1?").arg(QStringLiteral(" \"") + name + '"'));
-      if (answer == TProductImagesUi::TAnswer::No) continue;
-      yesToAll = answer == TProductImagesUi::TAnswer::YesToAll;
+  if (!session_) return tables_.DeleteCurrentImage();
+  // Inside the product window the file goes when the window's changes are kept, and only if no other row
+  // names it then; it must be deletable by then.
+  const QString path = imagesFolder_ + name;
+  if (IsBareName(name) && !tables_.IsImageFileShared(name, images.RowId()) && QFileInfo::exists(path)) {
+    if (!QFileInfo(imagesFolder_).isWritable()) {
+      ui_.ShowMessage(MessageKind::Warning, tr("There was an error deleting image. Please ensure") +
+                                                QStringLiteral("\r\n") +
+                                                tr("that the image isn't being used or set to read only"));
+      return false;
     }
-    RemoveImage(true);
+    session_->FileRemoved(path);
   }
+  images.Delete();
+  return true;
 }

@@ -3,8 +3,9 @@
 // the thumbnail), adding a picture already in the catalogue's "images" folder, renaming and removing.
 //
 // Several image rows may name one picture file (a picture added to several products with "Add Existing
-// Product Image"): removing a row deletes the file only when no other row names it, and renaming renames the
-// file for every row that names it. Inside the product window a TProductEditSession keeps the file changes
+// Product Image"): removing a row deletes the file only when no other row names it (TdmTables::
+// IsImageFileShared), and renaming renames the file for every row that names it. Removing all pictures of a
+// product that is deleted is the catalogue session's (TCatalogueSession::DeleteCurrentProduct). Inside the product window a TProductEditSession keeps the file changes
 // with the rows (files of removed pictures go when the window's changes are kept); without one, a file is
 // deleted at once.
 #include "ResizeImageToFile.h"
@@ -38,12 +39,11 @@ public:
   bool AddExistingImage(const QString &picturePath);
   // "Rename Product Image": asks for the new name ("Rename File"), renames the file and every row naming it.
   bool RenameCurrentImage();
-  // "Remove Product Image": asks, then removes the current row (and its file when no other row names it).
+  // "Remove Product Image": asks, then removes the current row (and its file when no other row names it,
+  // the tables module's rule; inside the window the file goes when the window's changes are kept).
   bool RemoveCurrentImage();
-  // Removes every picture of the current product, asking for each with Yes, No and Yes to All.
-  void DeleteProductImages();
 
-  // The number of image rows, of every product, that name `fileName`.
+  // The number of image rows, of every product, that name `fileName` exactly.
   int RowsNaming(const QString &fileName) const;
   // Posts the current product when it is being added or edited, so its pictures get its identifier.
   // Raises kelvo::Abort (after the message) when it cannot be stored.
@@ -53,7 +53,6 @@ private:
   // Writes one picture and adds its row; an empty text (after the message) when either fails.
   QString AddPicture(const QString &baseName, const QString &extension, const TSourcePicture &picture,
                      const TProductImage &settings, int imageType);
-  bool RemoveImage(bool askOnFailure);
   bool RenameRows(const QString &from, const QString &to);
 
   TdmTables &tables_;

@@ -2,15 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>DeleteProductImages</name>
-    <message>
-        <location filename="../DeleteProductImages.cpp" line="10"/>
-        <location filename="../TProductImagesDialogs.cpp" line="24"/>
-        <source>Yes to &amp;All</source>
-        <translation>全部皆是(&amp;A)</translation>
-    </message>
-</context>
-<context>
     <name>TBrantleImageDialog</name>
     <message>
         <location filename="../TBrantleImageDialog.cpp" line="51"/>
@@ -87,24 +78,6 @@
     </message>
 </context>
 <context>
-    <name>TMessageDlg</name>
-    <message>
-        <location filename="../TProductImagesDialogs.cpp" line="20"/>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <location filename="../TProductImagesDialogs.cpp" line="22"/>
-        <source>&amp;Yes</source>
-        <translation>是(&amp;Y)</translation>
-    </message>
-    <message>
-        <location filename="../TProductImagesDialogs.cpp" line="23"/>
-        <source>&amp;No</source>
-        <translation>否(&amp;N)</translation>
-    </message>
-</context>
-<context>
     <name>TfrmAttachedFile</name>
     <message>
         <location filename="../TfrmAttachedFile.cpp" line="108"/>
@@ -146,13 +119,13 @@
     </message>
     <message>
         <location filename="../TfrmAttachedFile.cpp" line="141"/>
-        <location filename="../TfrmProducts.cpp" line="413"/>
+        <location filename="../TfrmProducts.cpp" line="419"/>
         <source>File</source>
         <translation>檔案</translation>
     </message>
     <message>
         <location filename="../TfrmAttachedFile.cpp" line="142"/>
-        <location filename="../TfrmProducts.cpp" line="412"/>
+        <location filename="../TfrmProducts.cpp" line="418"/>
         <source>URL</source>
         <translation>網址</translation>
     </message>
@@ -190,7 +163,6 @@
         <translation>此類別含有子類別。請先移除所有子類別後再試一次。</translation>
     </message>
     <message>
-        <location filename="../TfrmCategory.cpp" line="292"/>
         <location filename="../TfrmCategory.cpp" line="356"/>
         <source>Category Description</source>
         <translation>類別說明</translation>
@@ -360,31 +332,31 @@
     </message>
     <message>
         <location filename="../TfrmCustomField.cpp" line="263"/>
-        <location filename="../TfrmProducts.cpp" line="358"/>
+        <location filename="../TfrmProducts.cpp" line="364"/>
         <source>Single Line Edit box</source>
         <translation>單行編輯方塊</translation>
     </message>
     <message>
         <location filename="../TfrmCustomField.cpp" line="263"/>
-        <location filename="../TfrmProducts.cpp" line="359"/>
+        <location filename="../TfrmProducts.cpp" line="365"/>
         <source>Multiple Line Edit box</source>
         <translation>多行編輯方塊</translation>
     </message>
     <message>
         <location filename="../TfrmCustomField.cpp" line="264"/>
-        <location filename="../TfrmProducts.cpp" line="360"/>
+        <location filename="../TfrmProducts.cpp" line="366"/>
         <source>Check box</source>
         <translation>核取方塊</translation>
     </message>
     <message>
         <location filename="../TfrmCustomField.cpp" line="264"/>
-        <location filename="../TfrmProducts.cpp" line="361"/>
+        <location filename="../TfrmProducts.cpp" line="367"/>
         <source>A Selection from a list</source>
         <translation>從清單中選擇</translation>
     </message>
     <message>
         <location filename="../TfrmCustomField.cpp" line="265"/>
-        <location filename="../TfrmProducts.cpp" line="362"/>
+        <location filename="../TfrmProducts.cpp" line="368"/>
         <source>A Selection from a drop down list</source>
         <translation>從下拉式清單中選擇</translation>
     </message>
@@ -493,304 +465,304 @@
 <context>
     <name>TfrmProducts</name>
     <message>
-        <location filename="../TfrmProducts.cpp" line="178"/>
+        <location filename="../TfrmProducts.cpp" line="184"/>
         <source>Product Code</source>
         <translation>產品代碼</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="182"/>
+        <location filename="../TfrmProducts.cpp" line="188"/>
         <source>Product Name</source>
         <translation>產品名稱</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="187"/>
+        <location filename="../TfrmProducts.cpp" line="193"/>
         <source>Excluding Tax</source>
         <translation>未稅</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="189"/>
+        <location filename="../TfrmProducts.cpp" line="195"/>
         <source>Product Price</source>
         <translation>產品價格</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="192"/>
+        <location filename="../TfrmProducts.cpp" line="198"/>
         <source>Tax</source>
         <translation>稅別</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="195"/>
+        <location filename="../TfrmProducts.cpp" line="201"/>
         <source>Show in Web site</source>
         <translation>在網站中顯示</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="238"/>
+        <location filename="../TfrmProducts.cpp" line="244"/>
         <source>Thumbnail Image</source>
         <translation>縮圖</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="238"/>
+        <location filename="../TfrmProducts.cpp" line="244"/>
         <source>Large Detailed Image</source>
         <translation>大型詳細圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="246"/>
+        <location filename="../TfrmProducts.cpp" line="252"/>
         <source>Alternative Description (Hint display box)</source>
         <translation>替代描述（提示顯示方塊）</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="264"/>
+        <location filename="../TfrmProducts.cpp" line="270"/>
         <source>Generate thumbnail from &quot;New Product Image&quot; if one does not already exist</source>
         <translation>若尚無縮圖，從「新的產品圖片」產生縮圖</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="312"/>
+        <location filename="../TfrmProducts.cpp" line="318"/>
         <source>Per Unit Weight</source>
         <translation>每單位重量</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="315"/>
+        <location filename="../TfrmProducts.cpp" line="321"/>
         <source>Freight Charges</source>
         <translation>運費</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="318"/>
+        <location filename="../TfrmProducts.cpp" line="324"/>
         <source>Per Unit Shipping Charges</source>
         <translation>每單位運費</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="326"/>
+        <location filename="../TfrmProducts.cpp" line="332"/>
         <source>Local</source>
         <translation>本地</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="327"/>
+        <location filename="../TfrmProducts.cpp" line="333"/>
         <source>Domestic</source>
         <translation>國內</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="328"/>
+        <location filename="../TfrmProducts.cpp" line="334"/>
         <source>International</source>
         <translation>國際</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="372"/>
+        <location filename="../TfrmProducts.cpp" line="378"/>
         <source>Custom Fields work only when using the Active Server Pages cart.</source>
         <translation>自訂欄位只有在使用 Active Server Pages 購物車時才有作用。</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="375"/>
+        <location filename="../TfrmProducts.cpp" line="381"/>
         <source>To create a custom field click Insert and choose New Field; to add a field made for another product choose Existing Field.</source>
         <translation>要建立自訂欄位，請按「插入」並選擇「新欄位」；要加入為其他產品建立的欄位，請選擇「現有欄位」。</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="520"/>
-        <location filename="../TfrmProducts.cpp" line="524"/>
+        <location filename="../TfrmProducts.cpp" line="526"/>
+        <location filename="../TfrmProducts.cpp" line="530"/>
         <source>Bytes</source>
         <translation>位元組</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="521"/>
-        <location filename="../TfrmProducts.cpp" line="525"/>
+        <location filename="../TfrmProducts.cpp" line="527"/>
+        <location filename="../TfrmProducts.cpp" line="531"/>
         <source>Pixels</source>
         <translation>像素</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="545"/>
+        <location filename="../TfrmProducts.cpp" line="551"/>
         <source>All (*.gif *.jpg *.jpeg *.bmp *.png)</source>
         <translation>全部 (*.gif *.jpg *.jpeg *.bmp *.png)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="545"/>
+        <location filename="../TfrmProducts.cpp" line="551"/>
         <source>GIF Image (*.gif)</source>
         <translation>GIF 圖片 (*.gif)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="545"/>
+        <location filename="../TfrmProducts.cpp" line="551"/>
         <source>JPEG Image (*.jpg)</source>
         <translation>JPEG 圖片 (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="546"/>
+        <location filename="../TfrmProducts.cpp" line="552"/>
         <source>JPEG Image (*.jpeg)</source>
         <translation>JPEG 圖片 (*.jpeg)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="546"/>
+        <location filename="../TfrmProducts.cpp" line="552"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>點陣圖 (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="546"/>
+        <location filename="../TfrmProducts.cpp" line="552"/>
         <source>PNG Image (*.png)</source>
         <translation>PNG 圖片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="555"/>
-        <location filename="../TfrmProducts.cpp" line="775"/>
+        <location filename="../TfrmProducts.cpp" line="561"/>
+        <location filename="../TfrmProducts.cpp" line="781"/>
         <source>Add New Product Image</source>
         <translation>加入新的產品圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="574"/>
-        <location filename="../TfrmProducts.cpp" line="776"/>
+        <location filename="../TfrmProducts.cpp" line="580"/>
+        <location filename="../TfrmProducts.cpp" line="782"/>
         <source>Add Existing Product Image</source>
         <translation>加入現有的產品圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="643"/>
+        <location filename="../TfrmProducts.cpp" line="649"/>
         <source>Are you sure you want to remove this custom field?</source>
         <translation>確定要移除這個自訂欄位嗎？</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="668"/>
+        <location filename="../TfrmProducts.cpp" line="674"/>
         <source>Are you sure you want to remove this file?</source>
         <translation>確定要移除這個檔案嗎？</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="684"/>
+        <location filename="../TfrmProducts.cpp" line="690"/>
         <source>A Product Name is required</source>
         <translation>必須輸入產品名稱</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="696"/>
+        <location filename="../TfrmProducts.cpp" line="702"/>
         <source>The picture %1 could not be deleted.</source>
         <translation>無法刪除圖片 %1。</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="760"/>
+        <location filename="../TfrmProducts.cpp" line="766"/>
         <source>Product Entry</source>
         <translation>產品資料</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="766"/>
+        <location filename="../TfrmProducts.cpp" line="772"/>
         <source>Product Details</source>
         <translation>產品明細</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="767"/>
+        <location filename="../TfrmProducts.cpp" line="773"/>
         <source>Product Image</source>
         <translation>產品圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="768"/>
+        <location filename="../TfrmProducts.cpp" line="774"/>
         <source>Freight Details</source>
         <translation>運費明細</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="769"/>
+        <location filename="../TfrmProducts.cpp" line="775"/>
         <source>Custom Fields</source>
         <translation>自訂欄位</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="770"/>
+        <location filename="../TfrmProducts.cpp" line="776"/>
         <source>Attached Files</source>
         <translation>附加檔案</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="771"/>
+        <location filename="../TfrmProducts.cpp" line="777"/>
         <source>Brief Description</source>
         <translation>簡短描述</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="772"/>
+        <location filename="../TfrmProducts.cpp" line="778"/>
         <source>Detailed Description</source>
         <translation>詳細描述</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="773"/>
+        <location filename="../TfrmProducts.cpp" line="779"/>
         <source>Edit Description</source>
         <translation>編輯說明</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="774"/>
+        <location filename="../TfrmProducts.cpp" line="780"/>
         <source>No Product Shot</source>
         <translation>沒有產品照片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="777"/>
+        <location filename="../TfrmProducts.cpp" line="783"/>
         <source>Rename Product Image</source>
         <translation>重新命名產品圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="778"/>
+        <location filename="../TfrmProducts.cpp" line="784"/>
         <source>Remove Product Image</source>
         <translation>移除產品圖片</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="779"/>
-        <location filename="../TfrmProducts.cpp" line="786"/>
+        <location filename="../TfrmProducts.cpp" line="785"/>
+        <location filename="../TfrmProducts.cpp" line="792"/>
         <source>File Name</source>
         <translation>檔案名稱</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="780"/>
-        <location filename="../TfrmProducts.cpp" line="782"/>
+        <location filename="../TfrmProducts.cpp" line="786"/>
+        <location filename="../TfrmProducts.cpp" line="788"/>
         <source>Type</source>
         <translation>類型</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="781"/>
+        <location filename="../TfrmProducts.cpp" line="787"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="783"/>
+        <location filename="../TfrmProducts.cpp" line="789"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="784"/>
+        <location filename="../TfrmProducts.cpp" line="790"/>
         <source>File Type</source>
         <translation>檔案類型</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="785"/>
+        <location filename="../TfrmProducts.cpp" line="791"/>
         <source>Title</source>
         <translation>標題</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="787"/>
+        <location filename="../TfrmProducts.cpp" line="793"/>
         <source>&amp;Insert</source>
         <translation>插入(&amp;I)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="788"/>
+        <location filename="../TfrmProducts.cpp" line="794"/>
         <source>New Field</source>
         <translation>新欄位</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="789"/>
+        <location filename="../TfrmProducts.cpp" line="795"/>
         <source>Existing Field</source>
         <translation>現有欄位</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="790"/>
+        <location filename="../TfrmProducts.cpp" line="796"/>
         <source>&amp;Edit Field</source>
         <translation>編輯欄位(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="791"/>
-        <location filename="../TfrmProducts.cpp" line="794"/>
+        <location filename="../TfrmProducts.cpp" line="797"/>
+        <location filename="../TfrmProducts.cpp" line="800"/>
         <source>&amp;Delete</source>
         <translation>刪除(&amp;D)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="792"/>
+        <location filename="../TfrmProducts.cpp" line="798"/>
         <source>&amp;Add</source>
         <translation>新增(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="793"/>
+        <location filename="../TfrmProducts.cpp" line="799"/>
         <source>&amp;Edit</source>
         <translation>編輯(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="795"/>
+        <location filename="../TfrmProducts.cpp" line="801"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../TfrmProducts.cpp" line="796"/>
+        <location filename="../TfrmProducts.cpp" line="802"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -821,19 +793,6 @@
     </message>
     <message>
         <location filename="../TfrmSelectCustField.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmTextEdit</name>
-    <message>
-        <location filename="../TfrmTextEdit.cpp" line="33"/>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <location filename="../TfrmTextEdit.cpp" line="34"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

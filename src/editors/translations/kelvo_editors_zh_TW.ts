@@ -4,28 +4,28 @@
 <context>
     <name>HeadlessAddImage</name>
     <message>
-        <location filename="../core/HeadlessAddImage.cpp" line="41"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="39"/>
         <source>Adds a picture to a product as Add New Product Image does (scaled to the store&apos;s large image and thumbnail settings) and prints the files written; --existing adds a picture already in the catalogue&apos;s images folder, --no-thumbnail makes no thumbnail.</source>
         <translation>如「加入新的產品圖片」一般為產品加入圖片（依商店的大圖與縮圖設定縮放）並列出寫入的檔案；--existing 加入型錄圖片資料夾中已有的圖片，--no-thumbnail 不製作縮圖。</translation>
     </message>
     <message>
-        <location filename="../core/HeadlessAddImage.cpp" line="58"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="56"/>
         <source>Unknown option %1.</source>
         <translation>未知的選項 %1。</translation>
     </message>
     <message>
-        <location filename="../core/HeadlessAddImage.cpp" line="59"/>
-        <location filename="../core/HeadlessAddImage.cpp" line="68"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="57"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="66"/>
         <source>Usage: TallyBrisk %1</source>
         <translation>用法：TallyBrisk %1</translation>
     </message>
     <message>
-        <location filename="../core/HeadlessAddImage.cpp" line="77"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="75"/>
         <source>An error occurred while opening catalogue file</source>
         <translation>開啟型錄檔案時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../core/HeadlessAddImage.cpp" line="90"/>
+        <location filename="../core/HeadlessAddImage.cpp" line="89"/>
         <source>The catalogue has no product %1.</source>
         <translation>型錄中沒有產品 %1。</translation>
     </message>
@@ -127,18 +127,17 @@
         <translation>重新命名檔案時發生錯誤</translation>
     </message>
     <message>
-        <location filename="../core/TProductImages.cpp" line="259"/>
+        <location filename="../core/TProductImages.cpp" line="256"/>
         <source>There was an error deleting image. Please ensure</source>
         <translation>刪除圖片時發生錯誤。請確認</translation>
     </message>
     <message>
-        <location filename="../core/TProductImages.cpp" line="261"/>
+        <location filename="../core/TProductImages.cpp" line="258"/>
         <source>that the image isn&apos;t being used or set to read only</source>
         <translation>該圖片沒有被使用中，也沒有設為唯讀</translation>
     </message>
     <message>
-        <location filename="../core/TProductImages.cpp" line="274"/>
-        <location filename="../core/TProductImages.cpp" line="290"/>
+        <location filename="../core/TProductImages.cpp" line="248"/>
         <source>Are you sure you want to delete this image%1?</source>
         <translation>確定要刪除圖片%1嗎？</translation>
     </message>

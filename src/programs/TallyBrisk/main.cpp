@@ -18,6 +18,10 @@
 #include "TCatalogueWindows.h"
 #include "TfrmBuildWebsite.h"
 #endif
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+#include "TCatalogueWindows.h"
+#include "TfrmProducts.h"
+#endif
 
 namespace {
 bool isHeadless(int argc, char **argv) { return argc > 1 && QByteArray(argv[1]).startsWith("--"); }
@@ -54,6 +58,10 @@ int main(int argc, char **argv) {
 #ifdef HAVE_KELVO_SITEGEN_UI
   // "Build Web Site" opens the build window.
   TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;
+#endif
+#if defined(HAVE_KELVO_CATALOGUE_UI) && defined(HAVE_KELVO_EDITORS_UI)
+  // "Add" and "Modify" open the product window.
+  TCatalogueWindows::ProductEditor = TfrmProducts::EditCatalogueProduct;
 #endif
 #ifdef HAVE_KELVO_CATALOGUE_UI
   TfrmMain window;

@@ -65,8 +65,11 @@ void TModalScript::Poll() {
   if (liveScripts().isEmpty() || liveScripts().last() != this) return;
   QWidget *w = QApplication::activeModalWidget();
   if (!w || !w->isVisible()) return;
-  for (const QPointer<QWidget> &h : m_handled)
-    if (h == w) return; // still closing
+  // A window that this or an outer script is driving (still closing, or the window whose step made this
+  // script, seen for a moment before the step's own message box becomes the modal one) is not this script's.
+  for (const TModalScript *script : liveScripts())
+    for (const QPointer<QWidget> &h : script->m_handled)
+      if (h == w) return;
   m_handled << w;
   if (qEnvironmentVariableIsSet("KELVO_SCRIPT_DEBUG")) qDebug() << "modal" << w << m_steps.size();
   if (m_steps.isEmpty() || (m_steps.first().className && !w->inherits(m_steps.first().className))) {

@@ -15,6 +15,7 @@
 #include "TfrmColumnChooser.h"
 #include "TfrmMain.h"
 #include "TfrmNewCatalogue.h"
+#include "TfrmWaitforEditor2.h"
 #include "TfrmWelcome.h"
 
 #include <QAction>
@@ -945,18 +946,32 @@ private slots:
   void linkItemButtonsAndDescription() {
     NewWindowWithCatalogue("Links");
     Select("Shoes");
-    // "Edit Description" without an external editor edits the text in a plain text box.
+    // "Edit Description" hands the description to the HTML editor: here a stand-in program that saves a whole
+    // page and leaves a mark; the waiting window is then confirmed and the page's body comes back.
+    const QString tools = kelvo::test::MakeTempFolder("editor") + "/";
+    const QString edited = tools + "edited";
+    QFile standIn(tools + "stand-in.sh");
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nprintf '%s' '<html><body>\n<p>Comfortable <b>shoes</b></p>\n</body></html>' > \"$1\"\n"
+                  "touch \"" + QFile::encodeName(edited) + "\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString editorKey = "\\Software\\Kelvo\\TallyBrisk\\HTML Editor";
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "SelectedEditorName", TRegistryValueType::Text,
+                       standIn.fileName());
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, true);
     TModalScript describe;
-    describe.Then("description", [](QWidget *wd) {
+    describe.Then("description", [edited](QWidget *wd) {
       auto *dialog = qobject_cast<TfrmCategory *>(wd);
       TModalScript inner;
-      inner.Then("text", [](QWidget *editor) {
-        auto *text = editor->findChild<QPlainTextEdit *>("memText");
-        QVERIFY(text);
-        text->setPlainText("<p>Comfortable <b>shoes</b></p>");
-        QMetaObject::invokeMethod(editor, "accept");
+      inner.Then("waiting for the editor", [edited](QWidget *waiting) {
+        auto *window = qobject_cast<TfrmWaitforEditor2 *>(waiting);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(edited); }, 10000));
+        window->btnEdited->click();
       });
       dialog->btnEditDescription->click();
+      QVERIFY2(inner.Unexpected().isEmpty(), qPrintable(inner.Unexpected().join("; ")));
       QVERIFY(dialog->htmlDescription->toPlainText().contains("Comfortable shoes"));
       dialog->btnOK->click();
     }, kCategory);
@@ -964,6 +979,8 @@ private slots:
     QVERIFY(WaitForScript(describe));
     QCOMPARE(QueryValue(Db("category.db"), "select Desc from category where CatName = 'Shoes'"),
              QString("<p>Comfortable <b>shoes</b></p>"));
+    // From here on the editor is chosen each time.
+    WriteRegistryValue(TRegistryRoot::CurrentUser, editorKey, "AlwaysUse", TRegistryValueType::Boolean, false);
 
     // A link item: "New Page" writes a page titled after the category; "Insert Email" pre-fills the address;
     // "Edit Page" refuses what is not a local page.
