@@ -18,7 +18,7 @@ fi
 # Ninja's "[N/M]" lines become one progress line on a terminal, a line per tenth elsewhere.
 progress() {
   awk -v tty="$1" '
-    /^\[[0-9]+\/[0-9]+\]/ {
+    /^\[[0-9]+\/[0-9]+\] (Building|Linking)/ {
       split(substr($1, 2), a, "/"); n = a[1] + 0; m = a[2] + 0
       if (tty) { printf "\rBuilding: %d of %d steps", n, m; fflush(); shown = 1 }
       else if (m > 0 && int(10 * n / m) > last) { last = int(10 * n / m); printf "Building: %d of %d steps\n", n, m; fflush() }
