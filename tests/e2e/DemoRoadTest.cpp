@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
 
@@ -107,7 +108,11 @@ QString BodyText(DevTools &dt) { return dt.Eval("document.body?document.body.inn
 
 TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
   if (HeadlessChromium::Executable().isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
-  const QString home = kelvo::test::MakeTempFolder(QStringLiteral("newcomer"));
+  // A short home folder, as on most machines: the catalogue's table folder may not be nested deeper than its
+  // file format allows (82 characters with the longest table name).
+  QTemporaryDir homeDir(QDir::tempPath() + "/kr-XXXXXX");
+  ASSERT_TRUE(homeDir.isValid());
+  const QString home = homeDir.path();
   const QProcessEnvironment env = NewcomerEnvironment(home);
 
   RunScript run(env);
@@ -165,7 +170,8 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
     set('CustomerName','Lin Ya-ting'); set('CustomerEmail','yating@example.org'); set('Phone','02 2462 0000');
     set('Address1','12 Harbour Road'); set('City','Keelung'); set('PostCode','200'); set('Country','Taiwan');
     set('Geography','1');
-    document.querySelector('input[name=PaymentMethod]').checked=true;
+    Array.from(document.querySelectorAll('input[name=PaymentMethod]')).find(r=>
+      document.querySelector('label[for='+r.id+']').innerText=='Cheque').checked=true;
     document.getElementById('PlaceOrder').click();})())JS");
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('ordernumber')", 20000)) << BodyText(dt).toStdString();
   EXPECT_EQ(dt.Eval("document.getElementById('continueshopping').href").toString(), shop);
