@@ -10,7 +10,7 @@ mkdir -p "$out"
 home=$(mktemp -d)
 run_pid=""
 cleanup() {
-  if [ -n "$run_pid" ]; then kill -INT "$run_pid" 2>/dev/null || true; wait "$run_pid" 2>/dev/null || true; fi
+  if [ -n "$run_pid" ]; then kill -TERM "$run_pid" 2>/dev/null || true; wait "$run_pid" 2>/dev/null || true; fi
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -25,7 +25,6 @@ for _ in $(seq 1 600); do
 done
 shop=$(sed -n 's/^Shop: //p' "$home/run.txt")
 [ -n "$shop" ] || { cat "$home/run.txt" >&2; exit 1; }
-sed -n '/^Shop: /,$p' "$home/run.txt" >"$out/road-run.txt"
 shoot() { # URL FILE [WIDTH HEIGHT]
   chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --user-data-dir="$home/chromium" \
     --window-size="${3:-1280},${4:-860}" --screenshot="$out/$2" "$1" >/dev/null 2>&1
