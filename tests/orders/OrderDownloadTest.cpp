@@ -232,6 +232,21 @@ TEST_F(DownloadFromScriptedPeer, TheExchangeFieldByField) {
   EXPECT_FALSE(QFileInfo::exists(BinDir() + "/order.xml"));
 }
 
+TEST_F(DownloadFromScriptedPeer, OrdersLeftIsReadFromEveryReply) {
+  // An order arrives on the server while the download runs: the total grows and the new order comes along.
+  peer_->SetReplies(kFetch, {{orderXml(100, 2)}, {orderXml(101, 3)}, {orderXml(102, 2)}, {orderXml(103, 1)},
+                             {orderXml(999, 1)}});
+  peer_->SetReplies(kConfirm, {{"Result=OK\r\n"}});
+  auto orders = app().Orders();
+  QList<QPair<int, int>> steps;
+  QObject::connect(orders.get(), &TOrders::DownloadProgress, [&](int done, int total) { steps << qMakePair(done, total); });
+  EXPECT_EQ(download(), "All Orders successfully downloaded");
+  EXPECT_EQ(steps, (QList<QPair<int, int>>{{1, 2}, {2, 4}, {3, 4}, {4, 4}}));
+  EXPECT_EQ(sent(kFetch).size(), 4);
+  EXPECT_EQ(sent(kConfirm).size(), 4);
+  EXPECT_EQ(orders->Count(), 4);
+}
+
 TEST_F(DownloadFromScriptedPeer, AQuoteInTheAddressFindsTheSameCustomer) {
   auto customers = app().Customers();
   auto obrien = customers->Add();

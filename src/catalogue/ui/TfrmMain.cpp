@@ -1276,13 +1276,15 @@ void TfrmMain::btnBuildWebSiteClick() {
 void TfrmMain::actCustomerManagerClick() {
   TTallyshop_2 *store = m_session->Store();
   if (!store) return;
-  QString folder =
+  const QString folder =
       ReadRegistryValue(TRegistryRoot::CurrentUser, kCustomerMgtKey, "AppDir", TRegistryValueType::Text, QString())
           .toString();
-  // The programs are installed side by side; before the customer manager has run once, look beside this one.
-  if (folder.isEmpty()) folder = kelvo::ProgramBinFolder();
-  const QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
-  if (!QFileInfo(program).isFile()) {
+  // The folder the customer manager last ran from; the programs are installed side by side, so before it has
+  // run once, or when it has moved since, look beside this one.
+  QString program = AddPathSeparator(folder) + QStringLiteral("TallyCustMngmt");
+  if (folder.isEmpty() || !QFileInfo(program).isExecutable())
+    program = kelvo::ProgramBinFolder() + QStringLiteral("TallyCustMngmt");
+  if (!QFileInfo(program).isExecutable()) {
     TMessageDlg::Warning(tr("'Customer Management' application not located. \r\n Please ensure you have installed "
                             "this application correctly."),
                          this);
@@ -1295,7 +1297,7 @@ void TfrmMain::actCustomerManagerClick() {
                        this);
     return;
   }
-  if (!QProcess::startDetached(program, {orderFile}))
+  if (!QProcess::startDetached(program, {QFileInfo(orderFile).absoluteFilePath()}))
     TMessageDlg::Error(tr("An unknown error occurred while trying to execute the 'Customer Management'"), this);
 }
 

@@ -21,6 +21,9 @@
 #ifdef HAVE_KELVO_EDITORS
 #include "HeadlessAddImage.h"
 #endif
+#ifdef HAVE_KELVO_IMPORT
+#include "HeadlessImport.h"
+#endif
 
 namespace {
 
@@ -92,6 +95,16 @@ QList<THeadlessCommand> HeadlessCommands() {
 #ifdef HAVE_KELVO_EDITORS
   // Product pictures (library kelvo_editors).
   commands << THeadlessCommand{"--add-image", HeadlessAddImageUsage(), HeadlessAddImageHelp(), RunHeadlessAddImage};
+#endif
+#ifdef HAVE_KELVO_IMPORT
+  // Product and category import (library kelvo_import); an ODBC password comes from standard input.
+  for (const TImportTarget target : {TImportTarget::Products, TImportTarget::Categories})
+    commands << THeadlessCommand{HeadlessImportUsage(target).section(' ', 0, 0), HeadlessImportUsage(target),
+                                 HeadlessImportHelp(target),
+                                 [target](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                   QTextStream in(stdin);
+                                   return RunHeadlessImport(target, args, in, out, err);
+                                 }};
 #endif
   return commands;
 }

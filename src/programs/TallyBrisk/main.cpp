@@ -14,6 +14,9 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_IMPORT_UI
+#include "TfrmImport.h"
+#endif
 #ifdef HAVE_KELVO_SITEGEN_UI
 #include "TCatalogueWindows.h"
 #include "TfrmBuildWebsite.h"
@@ -55,6 +58,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_IMPORT_UI
+  // The catalogue window's Import commands open the "Import Data" wizard.
+  RegisterImportWindows();
+#endif
 #ifdef HAVE_KELVO_SITEGEN_UI
   // "Build Web Site" opens the build window.
   TCatalogueWindows::BuildWebSite = &TfrmBuildWebsite::Execute;

@@ -827,19 +827,24 @@ private slots:
     QVERIFY(!w->actBuildWebSite->isEnabled());
     QVERIFY(!w->actAdministration->isEnabled());
 
-    // Customer management: the program first, then the account file.
+    // Customer management: the program first (where it last ran, else beside this one), then the account file.
     WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings", "AppDir",
                        TRegistryValueType::Text, kelvo::test::MakeTempFolder("NoProgram"));
+    kelvo::SetProgramFolder(kelvo::test::MakeTempFolder("NoProgramHereEither"));
     TModalScript noProgram;
     noProgram.Reply(QMessageBox::Ok);
     w->actCustomerManager->trigger();
     QVERIFY(WaitForScript(noProgram));
+    kelvo::SetProgramFolder(QStringLiteral(KELVO_BIN_DIR));
     QCOMPARE(noProgram.Messages(), QStringList{"'Customer Management' application not located. \n Please ensure you "
                                                "have installed this application correctly."});
+    // A stand-in program that notes what it was started with.
     const QString programFolder = kelvo::test::MakeTempFolder("Program");
     QFile program(programFolder + "/TallyCustMngmt");
     QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/started-with\"\n");
     program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
     WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\settings", "AppDir",
                        TRegistryValueType::Text, programFolder);
     TModalScript noAccount;
@@ -848,6 +853,19 @@ private slots:
     QVERIFY(WaitForScript(noAccount));
     QCOMPARE(noAccount.Messages(), QStringList{"No 'Customer Management' file has been chosen to open.\nPlease "
                                                "select a file from the 'Administration' form first."});
+    const QString accountFile = folder + "Shop.ord";
+    QFile account(accountFile);
+    QVERIFY(account.open(QIODevice::WriteOnly));
+    account.close();
+    store->SetOrderFile(accountFile);
+    TModalScript started;
+    w->actCustomerManager->trigger();
+    auto startedWith = [&programFolder] {
+      QFile f(programFolder + "/started-with");
+      return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(startedWith(), accountFile);
+    QVERIFY2(started.Unexpected().isEmpty(), qPrintable(started.Unexpected().join("; ")));
   }
 
   void helpHomePageAndAbout() {

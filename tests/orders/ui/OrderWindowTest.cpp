@@ -8,6 +8,7 @@
 #include "TCustomerMgt.h"
 #include "TModalScript.h"
 #include "TOrderManagerSession.h"
+#include "THistoryList.h"
 #include "TOrders.h"
 #include "TOrdersPage.h"
 #include "TallyHostShop.h"
@@ -16,6 +17,7 @@
 #include "TfrmMerchantProperties.h"
 #include "TfrmNewAccount.h"
 #include "TfrmOpenAccount.h"
+#include "TfrmOrderAbout.h"
 #include "TfrmOrderDownload.h"
 #include "TfrmOrderMain.h"
 #include "TfrmOrderWelcome.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QProgressBar>
 #include <QLabel>
@@ -59,6 +62,15 @@ QStringList menuTexts(QMenu *menu) {
 }
 
 } // namespace
+
+// Stands in for the desktop's browser: notes the addresses it is asked to open.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> urls;
+public slots:
+  void open(const QUrl &url) { urls << url; }
+};
 
 class OrderWindowTest : public QObject {
   Q_OBJECT
@@ -224,6 +236,54 @@ private slots:
     QCOMPARE(window.Session().AccountFile(), file); // the open account stays
   }
 
+  void newAccountChecksBoxesAsTheyAreLeft() {
+    TfrmNewAccount dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // Leaving the password box for another box checks the password.
+    dialog.edtPassword->setFocus();
+    QTest::keyClicks(dialog.edtPassword, "ab!");
+    TModalScript refused;
+    refused.Reply(QMessageBox::Ok);
+    dialog.edtConfirm->setFocus();
+    QTRY_VERIFY(refused.Done());
+    QVERIFY(refused.Messages().value(0).startsWith("Please enter a valid password."));
+    QTRY_VERIFY(dialog.edtPassword->text().isEmpty());
+    // The message box took the activation: give it back so that focus changes reach the boxes.
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // A confirmation that differs.
+    QTest::keyClicks(dialog.edtPassword, "green7tea");
+    dialog.edtConfirm->setFocus();
+    QTest::keyClicks(dialog.edtConfirm, "green8tea");
+    TModalScript differs;
+    differs.Reply(QMessageBox::Ok);
+    dialog.edtBusinessName->setFocus();
+    QTRY_VERIFY(differs.Done());
+    QCOMPARE(differs.Messages(), QStringList{"The password was not confirmed correctly"});
+    QTRY_VERIFY(dialog.edtConfirm->text().isEmpty());
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // An address without "@" is pointed out when its box is left.
+    dialog.edtEmail->setFocus();
+    QTest::keyClicks(dialog.edtEmail, "shop.example.com");
+    TModalScript address;
+    address.Reply(QMessageBox::Ok);
+    dialog.edtFileName->setFocus();
+    QTRY_VERIFY(address.Done());
+    QVERIFY(address.Messages().value(0).contains("is not a valid e-mail address"));
+    // Going to Cancel checks nothing.
+    dialog.edtPassword->setFocus();
+    QTest::keyClicks(dialog.edtPassword, "x");
+    TModalScript quiet;
+    dialog.btnCancel->setFocus();
+    QTest::qWait(100);
+    QVERIFY(quiet.Unexpected().isEmpty());
+    QCOMPARE(dialog.edtPassword->text(), QString("x"));
+    dialog.reject();
+  }
+
   void theOpenDialogTakesOnlyAccountFiles() {
     OrderAccount account;
     const QString other = account.folder + "notes.txt";
@@ -335,6 +395,72 @@ private slots:
     QCOMPARE(gone.Messages(), QStringList{"'" + first.accountFile + "' no longer exists"});
     QVERIFY(!menuTexts(window.mnuReopen).contains(QDir::toNativeSeparators(first.accountFile)));
     QVERIFY(!window.Session().IsOpen());
+  }
+
+  void welcomeLastAccountWithAnEmptyList() {
+    // Earlier tests put accounts on the reopen list: empty it.
+    THistoryList history(TOrderManagerSession::kHistoryKey);
+    history.Load();
+    for (const QString &file : QStringList(history.Files())) history.Remove(file);
+    history.Store();
+    TApp app;
+    TfrmOrderMain window(app);
+    window.show();
+    TModalScript script;
+    script.Then("welcome", [](QWidget *w) {
+      auto *welcome = qobject_cast<TfrmOrderWelcome *>(w);
+      QVERIFY(welcome);
+      QVERIFY(welcome->rbOpenExisting->isChecked()); // nothing on the reopen list
+      welcome->rbOpenLast->setChecked(true);
+      welcome->btnBox->button(QDialogButtonBox::Ok)->click();
+    }, "TfrmOrderWelcome");
+    script.Reply(QMessageBox::Ok);
+    QVERIFY(window.Start({}));
+    QVERIFY(script.Done());
+    QCOMPARE(script.Messages(), QStringList{"There is no last account!"});
+    QVERIFY(!window.Session().IsOpen());
+  }
+
+  void settingsHelpHomePageAndAbout() {
+    TApp app;
+    TfrmOrderMain window(app);
+    window.show();
+    QVERIFY(!window.actMerchantProperties->isEnabled());
+    QVERIFY(window.actEmailProperties->isEnabled());
+    TModalScript mail;
+    mail.Then("mail settings", [](QWidget *w) {
+      QCOMPARE(QString(w->metaObject()->className()), QString("TfrmMailSettings"));
+      qobject_cast<QDialog *>(w)->reject();
+    }, "TfrmMailSettings");
+    window.actEmailProperties->trigger();
+    QVERIFY(mail.Done());
+
+    TUrlCatcher catcher;
+    for (const char *scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    WriteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\Settings", "HomeURL",
+                       TRegistryValueType::Text, "https://secure.tea.example/shop");
+    TModalScript none;
+    window.actHomePage->trigger();
+    window.actContents->trigger();
+    for (const char *scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    DeleteRegistryValue(TRegistryRoot::CurrentUser, "\\Software\\Kelvo\\CustomerMgt\\Settings", "HomeURL");
+    QVERIFY2(none.Unexpected().isEmpty(), qPrintable(none.Unexpected().join("; ")));
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls[0], QUrl("https://secure.tea.example/shop"));
+    QVERIFY(catcher.urls[1].isLocalFile());
+    QVERIFY(catcher.urls[1].toLocalFile().endsWith("help/ENU/CustomerManagement/index.html"));
+    QVERIFY(QFileInfo::exists(catcher.urls[1].toLocalFile()));
+
+    TModalScript about;
+    about.Then("about", [](QWidget *w) {
+      auto *box = qobject_cast<TfrmOrderAbout *>(w);
+      QVERIFY(box);
+      QCOMPARE(box->windowTitle(), QString("About"));
+      QVERIFY(box->lblSupport->text().contains("mailto:support@kelvo.com"));
+      box->btnOK->click();
+    }, "TfrmOrderAbout");
+    window.actAbout->trigger();
+    QVERIFY(about.Done());
   }
 
   void homePageAddressKeepsItsScheme() {

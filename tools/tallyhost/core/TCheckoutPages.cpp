@@ -10,6 +10,17 @@ namespace {
 // placeholders; the checkout page is answered for every cart that a shop hands over.
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
 
+// A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
+// finger, small print readable.
+constexpr const char *kNarrowScreenStyle =
+    "@media (max-width:640px){main{margin:8px;padding:8px 12px}label{display:block;min-width:0;margin:0 0 4px 0}"
+    "input[type=text],select,textarea{width:100%;box-sizing:border-box;font-size:16px;min-height:44px}"
+    "input[type=radio]{width:22px;height:22px;margin:0 8px 0 0;vertical-align:middle}"
+    "input[type=radio]+label{display:inline-flex;align-items:center;min-height:44px;margin:0}"
+    "input[type=submit]{font-size:16px;min-height:44px;padding:0 24px}small{font-size:12px}"
+    "table.lines{width:100%}table.lines td,table.lines th{padding:3px 4px}header.shop a{min-height:44px;"
+    "display:inline-flex;align-items:center}}";
+
 // A background colour as six hexadecimal digits; anything else gives white.
 QString colour(const QString &bgColor) {
   static const QRegularExpression sixHex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
@@ -28,7 +39,8 @@ QString pageStart(const QString &title, const QString &store, const QString &bgC
               u"background:#fff;border:1px solid #ccd;border-radius:6px}table.lines{border-collapse:collapse;"
               u"max-width:100%}table.lines td,table.lines th{border:1px solid #999;padding:3px 6px}"
               u".money{text-align:right}.errors{color:#B00000}label{display:inline-block;min-width:12em}"
-              u"input,select,textarea{max-width:100%}</style></head><body>\n<header class=\"shop\"><span "
+              u"input,select,textarea{max-width:100%}" % QLatin1String(kNarrowScreenStyle) %
+              u"</style></head><body>\n<header class=\"shop\"><span "
               u"class=\"name\" id=\"shopname\">" % esc(store) % u"</span>";
   if (!shopAddress.isEmpty())
     h += u"<a id=\"backtoshop\" href=\"" % esc(shopAddress) % u"\">Back to the shop</a>";

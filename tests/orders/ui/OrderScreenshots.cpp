@@ -1,0 +1,128 @@
+// Not a test: takes the pictures of the order manager's main window and dialogs for the documentation, in one
+// language (scripts/screenshots.sh runs it for English and Chinese Traditional under Xvfb).
+//   orders_screenshots OUTPUT_FOLDER LCID SUFFIX
+#include "OrderAccount.h"
+#include "TAccountLogin.h"
+#include "TCustomerMgt.h"
+#include "TOrderManagerSession.h"
+#include "TOrderDownload.h"
+#include "TOrders.h"
+#include "TestEnvironment.h"
+#include "TfrmAccountPassword.h"
+#include "TfrmMerchantProperties.h"
+#include "TfrmNewAccount.h"
+#include "TfrmOrderAbout.h"
+#include "TfrmOrderDownload.h"
+#include "TfrmOrderMain.h"
+#include "TfrmOrderWelcome.h"
+#include "TfrmServerMsg.h"
+#include "TTranslationLoader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool shoot(QWidget &w, const QString &file) {
+  w.show();
+  QApplication::processEvents();
+  QEventLoop wait;
+  QTimer::singleShot(300, &wait, &QEventLoop::quit);
+  wait.exec();
+  const bool saved = w.grab().save(file);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+  w.hide();
+  return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  kelvo::test::PrepareTestEnvironment();
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 4) {
+    std::fprintf(stderr, "usage: orders_screenshots OUTPUT_FOLDER LCID SUFFIX\n");
+    return 2;
+  }
+  const QString out = QDir(args[1]).absolutePath() + "/";
+  const int lcid = args[2].toInt();
+  const QString suffix = args[3];
+  QDir().mkpath(out);
+
+  // An account with a few orders, as after a download.
+  kelvo::test::OrderAccount account("1001", "screenshots");
+  bool ok = true;
+  {
+    TApp app1;
+    TdmOrders dm(app1);
+    dm.OpenDatabase(account.tables());
+    const struct {
+      quint32 number;
+      const char *name;
+      double total;
+    } orders[] = {{1042, "Ann Lee", 26.25}, {1043, "Wang Xiao-ming", 88.0}, {1044, "Bob Wu", 12.5}};
+    for (const auto &o : orders) {
+      auto order = app1.Orders()->Add();
+      order->SetID(o.number);
+      order->SetCustomerName(o.name);
+      order->SetTotal(o.total);
+      order->SetDate(QDateTime::currentDateTime());
+      order->Update();
+    }
+  }
+
+  TApp model;
+  TfrmOrderMain window(model);
+  window.resize(900, 600);
+  auto settings = std::make_unique<TCustomerMgt>();
+  settings->LoadSettings(account.accountFile);
+  settings->Setlanguage(quint16(lcid));
+  window.Session().OpenAccountFile(account.accountFile, std::move(settings));
+  window.ApplyLanguage(lcid);
+  window.UpdateWindowState();
+  QApplication::processEvents();
+  ok &= shoot(window, out + "orders-main-" + suffix + ".png");
+
+  TfrmOrderWelcome welcome(true);
+  ok &= shoot(welcome, out + "orders-welcome-" + suffix + ".png");
+
+  TfrmNewAccount newAccount{QString(), quint16(lcid)};
+  newAccount.edtFileName->setText("Tea House");
+  newAccount.edtRegistrationID->setText("1001");
+  newAccount.edtBusinessName->setText("Tea House");
+  newAccount.edtEmail->setText("shop@example.com");
+  ok &= shoot(newAccount, out + "orders-new-account-" + suffix + ".png");
+
+  TAccountLogin login;
+  login.Open(account.accountFile, nullptr);
+  TfrmAccountPassword password(login);
+  ok &= shoot(password, out + "orders-password-" + suffix + ".png");
+
+  TfrmOrderDownload download(model.Orders());
+  download.edtUserName->setText("shopadmin");
+  download.edtPassword->setText("password");
+  download.pbDownload->setRange(0, 3);
+  download.pbDownload->setValue(2);
+  download.lblProgress->setText(TOrderDownload::ProgressText(2, 3));
+  ok &= shoot(download, out + "orders-download-" + suffix + ".png");
+
+  TfrmServerMsg status;
+  status.SetText(TOrderDownload::AllDownloadedMessage());
+  ok &= shoot(status, out + "orders-status-" + suffix + ".png");
+
+  TfrmMerchantProperties properties("shop@example.com", "1001", "Tea House");
+  ok &= shoot(properties, out + "orders-merchant-properties-" + suffix + ".png");
+
+  TfrmOrderAbout about;
+  ok &= shoot(about, out + "orders-about-" + suffix + ".png");
+
+  window.Session().CloseAccount();
+  return ok ? 0 : 1;
+}
