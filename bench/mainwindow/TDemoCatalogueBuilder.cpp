@@ -157,6 +157,119 @@ QImage DrawProduct(const DemoProduct &p, const QSize &size) {
   return image;
 }
 
+// The shop's logo for the banner of the themes (220 x 48, the size of the themes' own images/logo.gif): a cup
+// with steam over the harbour's waves and the shop's short name.
+QImage DrawLogo() {
+  QImage image(220, 48, QImage::Format_RGB32);
+  image.fill(QColor(0xff, 0xff, 0xff));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor navy(0x23, 0x39, 0x5d), teal(0x2e, 0x86, 0x8c), brown(0x8d, 0x5b, 0x2b);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(navy);
+  painter.drawEllipse(QRectF(2, 2, 44, 44));
+  painter.setBrush(QColor(0xff, 0xff, 0xff));
+  QPainterPath cup;
+  cup.moveTo(13, 20);
+  cup.lineTo(33, 20);
+  cup.cubicTo(33, 30, 29, 34, 23, 34);
+  cup.cubicTo(17, 34, 13, 30, 13, 20);
+  painter.drawPath(cup);
+  painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRectF(30, 22, 8, 7), -90 * 16, 180 * 16);
+  painter.setPen(QPen(brown.lighter(170), 1.6));
+  for (int x : {19, 24, 29}) {
+    QPainterPath steam;
+    steam.moveTo(x, 17);
+    steam.cubicTo(x - 3, 14, x + 3, 11, x, 8);
+    painter.drawPath(steam);
+  }
+  painter.setPen(QPen(teal.lighter(150), 2));
+  QPainterPath wave;
+  wave.moveTo(8, 39);
+  for (int i = 0; i < 4; ++i) wave.cubicTo(11 + 8 * i, 36, 13 + 8 * i, 42, 16 + 8 * i, 39);
+  painter.drawPath(wave);
+  QFont font;
+  font.setPixelSize(20);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(navy);
+  painter.drawText(QRectF(54, 2, 166, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("HARBOUR"));
+  font.setPixelSize(12);
+  font.setBold(false);
+  painter.setFont(font);
+  painter.setPen(teal);
+  painter.drawText(QRectF(55, 27, 165, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tea & coffee, Keelung"));
+  return image;
+}
+
+// Writes `image` as a GIF file (the themes' banners name "images/logo.gif"). Qt reads GIF but does not write
+// it: the picture is reduced to a palette of 256 colours and stored with LZW codes of a fixed 9 bits, the
+// code table being cleared before it would grow wider, which every GIF reader decodes.
+bool SaveGif(const QImage &picture, const QString &path) {
+  const QImage image = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QVector<QRgb> palette = image.colorTable();
+  palette.resize(256, qRgb(0, 0, 0));
+  QByteArray gif("GIF89a");
+  const auto word = [&gif](int v) {
+    gif.append(char(v & 0xff));
+    gif.append(char((v >> 8) & 0xff));
+  };
+  word(image.width());
+  word(image.height());
+  gif.append(char(0xf7)); // a global palette of 2^8 colours, 8 bits per primary
+  gif.append('\0');
+  gif.append('\0');
+  for (QRgb c : palette) {
+    gif.append(char(qRed(c)));
+    gif.append(char(qGreen(c)));
+    gif.append(char(qBlue(c)));
+  }
+  gif.append(',');
+  word(0);
+  word(0);
+  word(image.width());
+  word(image.height());
+  gif.append('\0');
+  gif.append(char(8)); // the smallest code size: 8 bits of palette index
+  QByteArray data;
+  quint32 bits = 0;
+  int count = 0;
+  const auto code = [&](int c) {
+    bits |= quint32(c) << count;
+    count += 9;
+    while (count >= 8) {
+      data.append(char(bits & 0xff));
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  constexpr int kClear = 256, kEnd = 257, kCodesPerTable = 250;
+  int sinceClear = kCodesPerTable;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar *row = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      if (sinceClear == kCodesPerTable) {
+        code(kClear);
+        sinceClear = 0;
+      }
+      code(row[x]);
+      ++sinceClear;
+    }
+  }
+  code(kEnd);
+  if (count > 0) data.append(char(bits & 0xff));
+  for (qsizetype at = 0; at < data.size(); at += 255) {
+    const QByteArray block = data.mid(at, 255);
+    gif.append(char(block.size()));
+    gif.append(block);
+  }
+  gif.append('\0');
+  gif.append(';');
+  return kelvo::WriteFileAtomically(path, gif);
+}
+
 } // namespace
 
 void TDemoCatalogueBuilder::ShowMessage(kelvo::MessageKind, const QString &text) {
@@ -173,10 +286,24 @@ bool TDemoCatalogueBuilder::BuildDemo(const QString &folder) {
   store->CompanyInfo()->SetContactName(QStringLiteral("Mei Lin"));
   store->CompanyInfo()->SetEmail(QStringLiteral("hello@harbour-tea.example"));
   store->CompanyInfo()->SetCity(QStringLiteral("Keelung"));
+  // Taiwan (the reference tables' country 210), prices in US dollars (currency 2): the cart page names the
+  // country ("within Taiwan") and shows the same "$" as the product pages.
+  store->CompanyInfo()->SetCountry(210);
+  store->CompanyInfo()->SetCurrencyUnit(2);
+  store->CurrencyInfo()->SetCurrencyStr(QStringLiteral("$"));
+  store->CurrencyInfo()->SetCurrencyType(QStringLiteral("$US"));
+  // The demo's hosting server runs on this computer: the merchant identifier is the first one TallyHost gives.
+  store->CompanyInfo()->SetRegistrationID(QStringLiteral("1001"));
+  store->CheckoutProcess()->SetBGColor(TColor(0xDCEBF4));
   store->Theme()->TreeLayout()->SetTitle(QStringLiteral("Product Catalogue"));
 
   const QString catalogueFolder = session.CatalogueFolder();
   QDir().mkpath(catalogueFolder + "images");
+  // The shop's own logo takes the place of the theme's in the banner.
+  if (!SaveGif(DrawLogo(), catalogueFolder + "images/logo.gif")) {
+    std::fprintf(stderr, "could not write the logo\n");
+    return false;
+  }
   // The demo shop's own pages: a welcome page, the story of the shop and a brewing guide.
   const auto page = [&](const char *file, const char *title, const char *body) {
     const QByteArray text = QByteArray("<html>\r\n<head>\r\n<title>") + title +

@@ -53,12 +53,16 @@ TallyHostProcess::TallyHostProcess(const QString &dbFile, const QString &certFol
   if (!process_->waitForStarted(10000)) return;
   const QDeadlineTimer deadline(20000);
   static const QRegularExpression line(R"(listening on (https?://[0-9.]+:\d+)/)");
+  // With --tls-listen the server prints its second, secure address too.
+  const int addresses = extra.contains("--tls-listen") ? 2 : 1;
   while (!deadline.hasExpired() && process_->state() == QProcess::Running) {
     process_->waitForReadyRead(200);
     output_ += process_->readAll();
-    const auto m = line.match(QString::fromUtf8(output_));
-    if (m.hasMatch()) {
-      baseUrl_ = m.captured(1);
+    QStringList found;
+    for (auto it = line.globalMatch(QString::fromUtf8(output_)); it.hasNext();) found << it.next().captured(1);
+    if (found.size() >= addresses) {
+      baseUrl_ = found[0];
+      if (addresses == 2) secureBaseUrl_ = found[1];
       break;
     }
   }

@@ -20,6 +20,7 @@ public:
   bool Running() const;
   QString BaseUrl() const { return baseUrl_; } // "http://127.0.0.1:PORT"
   QString HostAndPort() const;                 // "127.0.0.1:PORT"
+  QString SecureBaseUrl() const { return secureBaseUrl_; } // the --tls-listen address ("https://..."), if any
   int Port() const;
   QString Output() const;
   // Waits (bounded) for the process to end by itself; its exit code, or -1 while it still runs.
@@ -36,7 +37,7 @@ public:
 
 private:
   std::unique_ptr<QProcess> process_;
-  QString baseUrl_;
+  QString baseUrl_, secureBaseUrl_;
   QByteArray output_;
 };
 

@@ -302,6 +302,46 @@ TEST_P(TallyHostServer, CheckoutKeepsTheCartOnTheServer) {
   EXPECT_EQ(r.status, 400);
 }
 
+// The checkout and thank-you pages carry the shop's name and link back to the shop's uploaded address; an
+// address that is not a web address is never made into a link.
+TEST_P(TallyHostServer, CheckoutPagesLinkBackToTheShop) {
+  const auto checkoutPage = [this]() { return checkout(line(0, "T1", "Tea", 1, "4.00", "0.05"), 1).body; };
+  QByteArray page = checkoutPage();
+  EXPECT_TRUE(page.contains("name=\"viewport\" content=\"width=device-width, initial-scale=1\"")) << page.toStdString();
+  EXPECT_TRUE(page.contains("id=\"shopname\">Checkout<"));
+  EXPECT_FALSE(page.contains("id=\"backtoshop\"")); // nothing uploaded and no site served: no address to go back to
+
+  struct Case {
+    const char *mainUrl;
+    const char *link; // nullptr: no link
+  };
+  const Case cases[] = {
+      {"https://shop.example/tea/?a=1&b=2", "href=\"https://shop.example/tea/?a=1&amp;b=2\""},
+      {"http://127.0.0.1:8080/", "href=\"http://127.0.0.1:8080/\""},
+      {"javascript:alert(1)", nullptr},
+      {"shop.example", nullptr},
+      {"", nullptr},
+  };
+  for (const Case &c : cases) {
+    const HttpReply r = upload("UpdateRegistration", {{"MerchantName", "Harbour <Tea>"}, {"MainURL", c.mainUrl},
+                                                      {"BGColor", "F4EBDC"}, {"RecordCount", "0"}});
+    ASSERT_TRUE(r.body.startsWith("Result=OK\r\n")) << c.mainUrl << " " << r.body.toStdString();
+    page = checkoutPage();
+    EXPECT_TRUE(page.contains("id=\"shopname\">Harbour &lt;Tea&gt;<")) << c.mainUrl;
+    EXPECT_TRUE(page.contains("background:#F4EBDC")) << c.mainUrl;
+    EXPECT_FALSE(page.contains("javascript:alert")) << c.mainUrl;
+    const HttpReply placed = placeOrder(token(page), shopper());
+    ASSERT_TRUE(placed.body.contains("id=\"ordernumber\"")) << placed.body.toStdString();
+    if (c.link) {
+      EXPECT_TRUE(page.contains(QByteArray("<a id=\"backtoshop\" ") + c.link)) << c.mainUrl << "\n" << page.toStdString();
+      EXPECT_TRUE(placed.body.contains(QByteArray("<a id=\"continueshopping\" ") + c.link)) << c.mainUrl;
+    } else {
+      EXPECT_FALSE(page.contains("id=\"backtoshop\"")) << c.mainUrl;
+      EXPECT_FALSE(placed.body.contains("id=\"continueshopping\"")) << c.mainUrl;
+    }
+  }
+}
+
 TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
   struct Case {
     const char *what;
@@ -420,6 +460,55 @@ TEST(TallyHostSite, ServesTheSiteBesideTheCheckout) {
                                             {"unitprice0", "4.00"}, {"ProductCount", "1"}, {"Version", "x"}}));
   EXPECT_EQ(page.status, 200);
   EXPECT_TRUE(page.body.contains("name=\"CartToken\"")) << page.body.toStdString();
+  // With no address of its own uploaded, the checkout links back to the served site's home page.
+  EXPECT_TRUE(page.body.contains("<a id=\"backtoshop\" href=\"/\">")) << page.body.toStdString();
+}
+
+// --tls-listen: one server and one database behind a plain address (the shop) and a secure one (the order
+// manager): an order placed over HTTP is handed out over HTTPS.
+TEST(TallyHostTwoAddresses, PlainShopAndSecureOrderDownload) {
+  const QString folder = MakeTempFolder("tallyhost-two");
+  const QString db = folder + "/host.db";
+  const qint64 merchant = TallyHostProcess::AddMerchant(db, "alice", "pw");
+  ASSERT_GT(merchant, 0);
+  const QString ca = TallyHostProcess::MakeCertificate(folder);
+  ASSERT_FALSE(ca.isEmpty());
+  TallyHostProcess host(db, folder, {"--tls-listen", "127.0.0.1:0"});
+  ASSERT_TRUE(host.Running()) << host.Output().toStdString();
+  ASSERT_TRUE(host.BaseUrl().startsWith("http://")) << host.Output().toStdString();
+  ASSERT_TRUE(host.SecureBaseUrl().startsWith("https://")) << host.Output().toStdString();
+  ASSERT_NE(host.BaseUrl().section(':', 2), host.SecureBaseUrl().section(':', 2));
+
+  const QString mid = QString::number(merchant);
+  const HttpReply page = HttpPost(host.BaseUrl() + "/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=" + mid,
+                                  FormBody({{"quantity0", "2"}, {"prodcode0", "T1"}, {"prodname0", "Tea"},
+                                            {"unitprice0", "4.00"}, {"ProductCount", "1"}, {"Version", "x"}}));
+  static const QRegularExpression tokenRe("name=\"CartToken\" value=\"([0-9a-f]{32})\"");
+  const QString cartToken = tokenRe.match(QString::fromUtf8(page.body)).captured(1);
+  ASSERT_EQ(cartToken.size(), 32) << page.body.toStdString();
+  const HttpReply placed = HttpPost(host.BaseUrl() + "/Tallystoreserver/PlaceOrder.asp",
+                                    FormBody({{"CartToken", cartToken}, {"CustomerName", "Mei"},
+                                              {"CustomerEmail", "mei@example.org"}, {"Address1", "1 Harbour St"},
+                                              {"City", "Keelung"}, {"Country", "Taiwan"}, {"Geography", "1"},
+                                              {"PaymentMethod", "4"}}));
+  ASSERT_TRUE(placed.body.contains("id=\"ordernumber\"")) << placed.body.toStdString();
+  // The secure address refuses a client that does not trust the certificate, and hands the order out to one
+  // that does; the plain address answers plain HTTP only.
+  const QList<QPair<QString, QString>> download = {
+      {"Merchantid", mid}, {"username", "alice"}, {"password", "pw"}, {"Version", "tallybrisk*4.2*1028"}};
+  EXPECT_NE(HttpPost(host.SecureBaseUrl() + "/App2Server/GetSingleOrder.asp", FormBody(download)).curlCode, 0);
+  const HttpReply order = HttpPost(host.SecureBaseUrl() + "/App2Server/GetSingleOrder.asp", FormBody(download), ca);
+  ASSERT_EQ(order.curlCode, 0);
+  EXPECT_TRUE(order.body.contains("mei@example.org")) << order.body.toStdString();
+  EXPECT_NE(HttpGet(QString(host.BaseUrl()).replace("http://", "https://") + "/", ca).curlCode, 0);
+
+  // --tls-listen needs --listen and the certificate pair.
+  QByteArray out, err;
+  for (const QStringList &args : {QStringList{"--db", db, "--listen", "0", "--tls-listen", "0"},
+                                  QStringList{"--db", db, "--tls-listen", "0", "--tls-cert", ca, "--tls-key", ca}}) {
+    EXPECT_EQ(TallyHostProcess::RunOnce(args, &out, {}, &err), 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(err.contains("--tls-listen")) << err.toStdString();
+  }
 }
 
 TEST(TallyHostCommandLine, HelpAddMerchantAndErrors) {

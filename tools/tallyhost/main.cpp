@@ -34,6 +34,9 @@ const char *kDescription =
     "      Serves until interrupted: HTTPS with the given certificate and key (PEM files), plain HTTP without.\n"
     "      HOST defaults to 127.0.0.1 (loopback); port 0 picks a free port. The address served is printed.\n"
     "      A port another program listens on is refused (\"address in use\").\n"
+    "      With --tls-listen [HOST:]PORT as well, the certificate and key serve HTTPS on that second address and\n"
+    "      --listen serves plain HTTP: one server, one database, both addresses printed (the demo's shop is\n"
+    "      plain HTTP on loopback, while the order manager speaks HTTPS only).\n"
     "      With --site, the files of a generated site in FOLDER are served beside the checkout on the same\n"
     "      address, so that a preview of the shop and its cookie cart work with the checkout; nothing outside\n"
     "      FOLDER is served, and symbolic links that lead out of it are not followed.\n"
@@ -160,6 +163,9 @@ int main(int argc, char **argv) {
   const QCommandLineOption listenOption("listen", "Serve on [HOST:]PORT (HOST defaults to 127.0.0.1).", "ADDRESS");
   const QCommandLineOption certOption("tls-cert", "Certificate (PEM) for HTTPS.", "CERT");
   const QCommandLineOption keyOption("tls-key", "Private key (PEM) for HTTPS.", "KEY");
+  const QCommandLineOption tlsListenOption(
+      "tls-listen", "Also serve HTTPS on [HOST:]PORT with --tls-cert and --tls-key (--listen is then plain HTTP).",
+      "ADDRESS");
   const QCommandLineOption siteOption("site", "Serve the generated site in FOLDER beside the checkout.", "FOLDER");
   const QCommandLineOption timeoutOption(
       "request-timeout", "Seconds a whole request may take to arrive (default 20); a slower one gets 400.",
@@ -176,7 +182,7 @@ int main(int argc, char **argv) {
   const QCommandLineOption iterationsOption(
       "pbkdf2-iterations",
       QString("Hash iterations for --add-merchant (default %1).").arg(TPasswordHash::kDefaultIterations), "N");
-  parser.addOptions({dbOption, listenOption, certOption, keyOption, siteOption, timeoutOption, cartsOption,
+  parser.addOptions({dbOption, listenOption, tlsListenOption, certOption, keyOption, siteOption, timeoutOption, cartsOption,
                      threadsOption, addOption, listOption, settingsOption, iterationsOption});
   if (!parser.parse(QCoreApplication::arguments())) return wrongArguments(parser.errorText());
   if (parser.isSet(helpOption)) parser.showHelp(0);
@@ -188,6 +194,8 @@ int main(int argc, char **argv) {
     return wrongArguments(parser.isSet(addOption)
                               ? QString("the password is read from standard input, never from the arguments.")
                               : QString("unexpected argument \"%1\".").arg(positional.first()));
+  if (parser.isSet(tlsListenOption) && (!parser.isSet(listenOption) || !parser.isSet(certOption)))
+    return wrongArguments("--tls-listen goes with --listen, --tls-cert and --tls-key.");
   const int modes = int(parser.isSet(listenOption)) + int(parser.isSet(addOption)) + int(parser.isSet(listOption)) +
                     int(parser.isSet(settingsOption));
   if (modes != 1) return wrongArguments("give exactly one of --listen, --add-merchant, --list-orders and --list-settings.");
@@ -220,6 +228,10 @@ int main(int argc, char **argv) {
   int port = 0;
   if (parser.isSet(listenOption) && !splitListen(parser.value(listenOption), &host, &port))
     return wrongArguments("--listen takes [HOST:]PORT, for example 127.0.0.1:8443.");
+  QString tlsHost;
+  int tlsPort = 0;
+  if (parser.isSet(tlsListenOption) && !splitListen(parser.value(tlsListenOption), &tlsHost, &tlsPort))
+    return wrongArguments("--tls-listen takes [HOST:]PORT, for example 127.0.0.1:8443.");
 
   try {
     if (parser.isSet(addOption)) {
@@ -255,18 +267,34 @@ int main(int argc, char **argv) {
     raiseOpenFileLimit();
 
     THostDatabase db(parser.value(dbOption), dbOptions);
+    // With --tls-listen a second server on the same database answers HTTPS; --listen is then plain HTTP.
+    const bool twoAddresses = parser.isSet(tlsListenOption);
     THostServer server(db, limits);
-    if (parser.isSet(siteOption)) server.ServeSite(parser.value(siteOption));
-    const int bound = server.Bind(host, port, parser.value(certOption), parser.value(keyOption));
-    std::thread([&server, stopSignals]() {
+    std::optional<THostServer> secureServer;
+    if (twoAddresses) secureServer.emplace(db, limits);
+    if (parser.isSet(siteOption)) {
+      server.ServeSite(parser.value(siteOption));
+      if (secureServer) secureServer->ServeSite(parser.value(siteOption));
+    }
+    const int bound = twoAddresses ? server.Bind(host, port)
+                                   : server.Bind(host, port, parser.value(certOption), parser.value(keyOption));
+    const int secureBound =
+        secureServer ? secureServer->Bind(tlsHost, tlsPort, parser.value(certOption), parser.value(keyOption)) : 0;
+    std::thread([&server, &secureServer, stopSignals]() {
       int sig = 0;
       sigwait(&stopSignals, &sig);
       server.Stop();
+      if (secureServer) secureServer->Stop();
     }).detach();
-    const QString shownHost = host.contains(':') ? "[" + host + "]" : host;
-    std::cout << "TallyHost listening on " << (server.Secure() ? "https://" : "http://") << shownHost.toStdString()
-              << ":" << bound << "/" << std::endl;
+    const auto shown = [](const QString &h) { return (h.contains(':') ? "[" + h + "]" : h).toStdString(); };
+    std::cout << "TallyHost listening on " << (server.Secure() ? "https://" : "http://") << shown(host) << ":" << bound
+              << "/" << std::endl;
+    if (secureServer)
+      std::cout << "TallyHost listening on https://" << shown(tlsHost) << ":" << secureBound << "/" << std::endl;
+    std::thread secureThread;
+    if (secureServer) secureThread = std::thread([&secureServer]() { secureServer->Run(); });
     server.Run();
+    if (secureThread.joinable()) secureThread.join();
     return 0;
   } catch (const THostError &e) {
     return fail(e.Text());

@@ -1,5 +1,6 @@
 #include "TCheckoutPages.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 
 namespace kelvo::hosting {
@@ -12,21 +13,45 @@ QString esc(const QString &s) { return s.toHtmlEscaped(); }
 // A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
 // finger, small print readable.
 constexpr const char *kNarrowScreenStyle =
-    "@media (max-width:640px){body{margin:12px}label{display:block;min-width:0;margin:0 0 4px 0}"
+    "@media (max-width:640px){main{margin:8px;padding:8px 12px}label{display:block;min-width:0;margin:0 0 4px 0}"
     "input[type=text],select,textarea{width:100%;box-sizing:border-box;font-size:16px;min-height:44px}"
     "input[type=radio]{width:22px;height:22px;margin:0 8px 0 0;vertical-align:middle}"
     "input[type=radio]+label{display:inline-flex;align-items:center;min-height:44px;margin:0}"
     "input[type=submit]{font-size:16px;min-height:44px;padding:0 24px}small{font-size:12px}"
-    "table.lines{width:100%}table.lines td,table.lines th{padding:3px 4px}}";
+    "table.lines{width:100%}table.lines td,table.lines th{padding:3px 4px}header.shop a{min-height:44px;"
+    "display:inline-flex;align-items:center}}";
 
-QString pageStart(const QString &title, const QString &bgColor) {
-  const QString bg = bgColor.isEmpty() ? QStringLiteral("FFFFFF") : bgColor;
-  return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-         u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" % esc(title) %
-         u"</title><style>body{font-family:Verdana,Arial,sans-serif;font-size:10pt;background:#" % esc(bg) %
-         u"}table.lines{border-collapse:collapse}table.lines td,table.lines th{border:1px solid #999;"
-         u"padding:3px 6px}.money{text-align:right}.errors{color:#B00000}label{display:inline-block;"
-         u"min-width:12em}" % QLatin1StringView(kNarrowScreenStyle) % u"</style></head><body>\n";
+// A background colour as six hexadecimal digits; anything else gives white.
+QString colour(const QString &bgColor) {
+  static const QRegularExpression sixHex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+  return sixHex.match(bgColor).hasMatch() ? bgColor : QStringLiteral("FFFFFF");
+}
+
+// The head of a page and the shop's band: its name, and a link back to the shop when its address is known.
+QString pageStart(const QString &title, const QString &store, const QString &bgColor, const QString &shopAddress) {
+  QString h = u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+              u"content=\"width=device-width, initial-scale=1\"><title>" % esc(title) %
+              u"</title><style>body{margin:0;font-family:Verdana,Arial,sans-serif;font-size:10pt;color:#222;"
+              u"background:#" % colour(bgColor) %
+              u"}header.shop{display:flex;flex-wrap:wrap;justify-content:space-between;align-items:center;"
+              u"gap:8px;padding:10px 16px;background:#23395d;color:#fff}header.shop .name{font-size:14pt;"
+              u"font-weight:bold}header.shop a{color:#fff}main{max-width:760px;margin:16px auto;padding:12px 16px;"
+              u"background:#fff;border:1px solid #ccd;border-radius:6px}table.lines{border-collapse:collapse;"
+              u"max-width:100%}table.lines td,table.lines th{border:1px solid #999;padding:3px 6px}"
+              u".money{text-align:right}.errors{color:#B00000}label{display:inline-block;min-width:12em}"
+              u"input,select,textarea{max-width:100%}" % QLatin1String(kNarrowScreenStyle) %
+              u"</style></head><body>\n<header class=\"shop\"><span "
+              u"class=\"name\" id=\"shopname\">" % esc(store) % u"</span>";
+  if (!shopAddress.isEmpty())
+    h += u"<a id=\"backtoshop\" href=\"" % esc(shopAddress) % u"\">Back to the shop</a>";
+  h += u"</header>\n<main>\n";
+  return h;
+}
+
+const QLatin1String kPageEnd("</main>\n</body></html>\n");
+
+QString storeName(const TMerchantSettings &s) {
+  return s.merchantName.isEmpty() ? QStringLiteral("Checkout") : s.merchantName;
 }
 
 void appendLines(QString &h, const QList<TCartLine> &lines, double subTotal) {
@@ -55,14 +80,14 @@ QString selected(bool on, const char16_t *word) { return on ? QString::fromUtf16
 } // namespace
 
 QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &s, const TFormFields &entered,
-                        const QStringList &errors) {
-  const QString store = s.merchantName.isEmpty() ? QStringLiteral("Checkout") : s.merchantName;
+                        const QStringList &errors, const QString &shopAddress) {
+  const QString store = storeName(s);
   double subTotal = 0;
   for (const TCartLine &l : cart.lines) subTotal += l.unitPrice * double(l.quantity);
   QString h;
   h.reserve(6000);
-  h += pageStart(store % u" - Checkout", s.bgColor);
-  h += u"<h2>" % esc(store) % u"</h2>\n";
+  h += pageStart(store % u" - Checkout", store, s.bgColor, shopAddress);
+  h += u"<h2>Checkout</h2>\n";
   if (!s.businessLogoText.isEmpty()) h += u"<div class=\"merchant\">" % s.businessLogoText % u"</div>\n";
   h += u"<h3>Your order</h3>\n";
   appendLines(h, cart.lines, RoundMoney(subTotal));
@@ -138,13 +163,13 @@ QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &s, const TFo
       h += u"</select></p>\n";
     }
   }
-  h += u"<p><input type=\"submit\" id=\"PlaceOrder\" value=\"Place order\"></p>\n</form>\n</body></html>\n";
+  h += u"<p><input type=\"submit\" id=\"PlaceOrder\" value=\"Place order\"></p>\n</form>\n" % kPageEnd;
   return h.toUtf8();
 }
 
-QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s) {
-  const QString store = s.merchantName.isEmpty() ? QString("Checkout") : s.merchantName;
-  QString h = pageStart(store + " - Thank you", s.bgColor);
+QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s, const QString &shopAddress) {
+  const QString store = storeName(s);
+  QString h = pageStart(store + " - Thank you", store, s.bgColor, shopAddress);
   h += QString("<h2>Thank you for your order</h2>\n<p>Your order number is <b id=\"ordernumber\">%1</b>.</p>\n")
            .arg(o.orderNumber);
   h += "<table class=\"lines\" id=\"totals\">";
@@ -155,15 +180,18 @@ QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s) {
                                               {"Total", o.total}};
   for (const auto &r : rows)
     h += QString("<tr><td>%1</td><td class=\"money\">%2</td></tr>").arg(r.first, FormatMoney(r.second));
-  h += "</table>\n</body></html>\n";
+  h += "</table>\n";
+  if (!shopAddress.isEmpty())
+    h += u"<p><a id=\"continueshopping\" href=\"" % esc(shopAddress) % u"\">Continue shopping</a></p>\n";
+  h += kPageEnd;
   return h.toUtf8();
 }
 
-QByteArray MessagePage(const QString &title, const QString &message) {
-  QString h = pageStart(title, QString());
-  h += QString("<h2>%1</h2>\n<p id=\"message\">%2</p>\n<p><a href=\"javascript:history.back()\">Back</a></p>\n"
-               "</body></html>\n")
+QByteArray MessagePage(const QString &title, const QString &message, const QString &shopAddress) {
+  QString h = pageStart(title, title, QString(), shopAddress);
+  h += QString("<h2>%1</h2>\n<p id=\"message\">%2</p>\n<p><a href=\"javascript:history.back()\">Back</a></p>\n")
            .arg(esc(title), esc(message));
+  h += kPageEnd;
   return h.toUtf8();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The HTML pages of the checkout: the page where the shopper gives the delivery and payment details, the
 // page that shows the placed order's number and totals, and the page that explains a refused post.
+// Every page is headed in the shop's look (its name, background colour and description) and, when the
+// shop's address is known (`shopAddress`, already checked to be a web address or "/"), links back to it.
 #include "TCheckout.h"
 
 #include <QByteArray>
@@ -11,8 +13,9 @@ namespace kelvo::hosting {
 inline constexpr const char *kPlaceOrderPath = "/Tallystoreserver/PlaceOrder.asp";
 
 QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &settings, const TFormFields &entered,
-                        const QStringList &errors);
-QByteArray OrderPlacedPage(const TOrder &order, const TMerchantSettings &settings);
-QByteArray MessagePage(const QString &title, const QString &message);
+                        const QStringList &errors, const QString &shopAddress = QString());
+QByteArray OrderPlacedPage(const TOrder &order, const TMerchantSettings &settings,
+                           const QString &shopAddress = QString());
+QByteArray MessagePage(const QString &title, const QString &message, const QString &shopAddress = QString());
 
 } // namespace kelvo::hosting

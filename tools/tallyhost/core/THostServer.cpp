@@ -29,9 +29,6 @@ QByteArray randomBytes(int n) {
 THostReply html(int status, const QByteArray &body) { return THostReply{status, "text/html; charset=utf-8", body}; }
 THostReply text(const QByteArray &body, int status = 200) { return THostReply{status, "text/plain; charset=utf-8", body}; }
 
-THostReply refused(const QString &message) {
-  return html(400, MessagePage("Your order could not be taken", message));
-}
 
 const QString kWrongLogin = "Invalid user name or password.";
 const QString kWrongLoginHint = "Check the user name and password of your account on the hosting server.";
@@ -53,6 +50,15 @@ THostServer::THostServer(THostDatabase &db, const THttpLimits &limits)
 }
 
 void THostServer::ServeSite(const QString &folder) { site_.emplace(folder); }
+
+QString THostServer::shopAddress(const TMerchantSettings *settings) const {
+  if (settings && !settings->mainUrl.isEmpty()) return settings->mainUrl;
+  return site_ ? QStringLiteral("/") : QString();
+}
+
+THostReply THostServer::refused(const QString &message, const TMerchantSettings *settings) const {
+  return html(400, MessagePage("Your order could not be taken", message, shopAddress(settings)));
+}
 
 THostServer::~THostServer() {
   EVP_MAC_CTX_free(loginMac_);
@@ -145,14 +151,17 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
     return refused(e.Text());
   }
   if (cart.lines.isEmpty())
-    return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart."));
+    return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart.",
+                                 shopAddress(merchantSettings(cart.merchantId).get())));
   cart.token = QString::fromLatin1(randomBytes(16).toHex());
   cart.created = QDateTime::currentDateTimeUtc();
   if (!db_.StoreCart(cart, client))
     return html(429, MessagePage("Too many open checkouts",
                                  "Too many checkouts from your address are still open. Please complete one of "
-                                 "them, or try again tomorrow."));
-  return html(200, CheckoutPage(cart, *merchantSettings(cart.merchantId), TFormFields(), {}));
+                                 "them, or try again tomorrow.",
+                                 shopAddress(nullptr)));
+  const auto settings = merchantSettings(cart.merchantId);
+  return html(200, CheckoutPage(cart, *settings, TFormFields(), {}, shopAddress(settings.get())));
 }
 
 THostReply THostServer::placeOrder(const QByteArray &body) {
@@ -167,17 +176,17 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   const TMerchantSettings &settings = *kept;
   if (cart->orderNumber) {
     auto placed = db_.Order(*cart->orderNumber);
-    if (placed) return html(200, OrderPlacedPage(*placed, settings));
+    if (placed) return html(200, OrderPlacedPage(*placed, settings, shopAddress(&settings)));
   }
   QStringList errors;
   TOrder order = BuildOrder(*cart, settings, *form, &errors);
-  if (!errors.isEmpty()) return html(200, CheckoutPage(*cart, settings, *form, errors));
+  if (!errors.isEmpty()) return html(200, CheckoutPage(*cart, settings, *form, errors, shopAddress(&settings)));
   try {
     order.orderNumber = db_.PlaceOrder(cart->token, order);
   } catch (const THostError &e) {
-    return refused(e.Text());
+    return refused(e.Text(), &settings);
   }
-  return html(200, OrderPlacedPage(order, settings));
+  return html(200, OrderPlacedPage(order, settings, shopAddress(&settings)));
 }
 
 bool THostServer::merchantExists(qint64 merchantId) {

@@ -51,6 +51,9 @@ private:
   THostReply getSingleOrder(const QByteArray &body, int codePage);
   THostReply confirmSingleOrder(const QByteArray &body, int codePage);
 
+  // Where the pages link back to: the shop's uploaded address, else the served site's home, else nowhere.
+  QString shopAddress(const TMerchantSettings *settings) const;
+  THostReply refused(const QString &message, const TMerchantSettings *settings = nullptr) const;
   THostReply siteFile(const QByteArray &method, const QByteArray &path);
   bool merchantExists(qint64 merchantId);
   // The settings of a merchant as the checkout uses them, kept between requests until an upload changes them.

@@ -3,6 +3,8 @@
 #include "TFormFields.h"
 #include "THostDatabase.h"
 
+#include <QUrl>
+
 namespace kelvo::hosting {
 namespace {
 
@@ -19,6 +21,13 @@ double number(const TFields &f, const QString &name, double fallback = 0) {
 }
 
 bool flag(const TFields &f, const QString &name, bool fallback) { return ParseFlag(value(f, name)).value_or(fallback); }
+
+// An absolute http:// or https:// address with a host; anything else (another scheme, a script) gives empty.
+QString webAddress(const QString &text) {
+  const QUrl url(text.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return QString();
+  return url.toString(QUrl::FullyEncoded);
+}
 
 const char *kDestinationSuffix[3] = {"Local", "Interstate", "International"};
 
@@ -69,6 +78,7 @@ TMerchantSettings TMerchantSettings::FromFields(qint64 merchantId, const QList<Q
       m.instructTitle = value(f, "InstructTitle");
       m.businessLogoText = value(f, "BusinessLogoText");
       m.currency = value(f, "DefaultCurrency");
+      m.mainUrl = webAddress(value(f, "MainURL"));
       m.accept[0] = flag(f, "AcceptLocal", true);
       m.accept[1] = flag(f, "AcceptInterstate", true);
       m.accept[2] = flag(f, "AcceptInternational", true);

@@ -49,6 +49,7 @@ struct TMerchantSettings {
   QString instructTitle;
   QString businessLogoText;
   QString currency;
+  QString mainUrl; // the shop's own address ("MainURL"); kept only when it is an http:// or https:// address
   bool accept[3] = {true, true, true}; // local, domestic, international
   // freight
   int freightMode = 4; // initial charge only
