@@ -1,6 +1,7 @@
 // KelvoHTML: the page editor. "KelvoHTML [page file]".
 #include "TfrmMain.h"
 #include "TfrmMainIcons.h"
+#include "ProgramFolder.h"
 #include "WindowSystem.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ int main(int argc, char **argv) {
   QApplication::setOrganizationName(QStringLiteral("Kelvo"));
   // The market's language when the desktop speaks Chinese: every "*_zh_TW.qm" beside the program.
   if (QLocale().name().startsWith(QStringLiteral("zh"))) {
-    QDirIterator it(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), {QStringLiteral("*_zh_TW.qm")});
+    QDirIterator it(kelvo::ProgramFolder() + QStringLiteral("translations"), {QStringLiteral("*_zh_TW.qm")});
     while (it.hasNext()) {
       auto *t = new QTranslator(&app);
       if (t->load(it.next())) QCoreApplication::installTranslator(t);
