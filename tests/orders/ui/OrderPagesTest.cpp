@@ -19,6 +19,7 @@
 #include "TTemplatesPage.h"
 #include "TfrmAccountPassword.h"
 #include "TfrmCustomer.h"
+#include "TfrmCustomerGroupSelect.h"
 #include "TfrmEmail.h"
 #include "TfrmGroupProperties.h"
 #include "TfrmOrder.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -238,6 +240,50 @@ private slots:
     page->MailToCustomer();
     QCOMPARE(invalid.Messages(), QStringList{"The customer you have selected has an invalid email address"});
     QVERIFY(!window->findChild<TfrmEmail *>());
+  }
+
+  void theChooserDisablesTheListOfTheUncheckedButton() {
+    auto cu = app->Customers()->Add();
+    cu->SetName("Ann");
+    cu->SetEmailAddress("ann@mail.test");
+    cu->Update();
+    TfrmCustomerGroupSelect chooser(window->Session(), window.get());
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QVERIFY(chooser.rbCustomer->isChecked());
+    QVERIFY(chooser.lvCustomers->isEnabled());
+    QVERIFY(!chooser.lvGroups->isEnabled());
+    QVERIFY(chooser.lvGroups->topLevelItemCount() >= 1);
+    const auto itemCentre = [](QTreeWidget *list, int row) {
+      return list->visualItemRect(list->topLevelItem(row)).center();
+    };
+    // A click on the disabled group list neither checks its button nor selects a group.
+    QTest::mouseClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, 0));
+    QVERIFY(chooser.rbCustomer->isChecked());
+    QVERIFY(!chooser.lvGroups->currentItem());
+    QVERIFY(!chooser.SelectedGroup());
+    // A click on the customer list selects the customer.
+    QTest::mouseClick(chooser.lvCustomers->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvCustomers, 0));
+    QVERIFY(chooser.SelectedCustomer());
+    QCOMPARE(chooser.SelectedCustomer()->ID(), cu->ID());
+    // Checking "Group" swaps which list is disabled; the customer list then ignores clicks.
+    QTest::mouseClick(chooser.rbGroup, Qt::LeftButton, {}, QPoint(6, chooser.rbGroup->height() / 2));
+    QVERIFY(chooser.rbGroup->isChecked());
+    QVERIFY(chooser.lvGroups->isEnabled());
+    QVERIFY(!chooser.lvCustomers->isEnabled());
+    QTest::mouseClick(chooser.lvCustomers->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvCustomers, 0));
+    QVERIFY(chooser.rbGroup->isChecked());
+    QVERIFY(!chooser.SelectedCustomer());
+    const int last = chooser.lvGroups->topLevelItemCount() - 1;
+    QTest::mouseClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, last));
+    QVERIFY(chooser.SelectedGroup());
+    QCOMPARE(int(chooser.SelectedGroup()->ID()),
+             chooser.lvGroups->topLevelItem(last)->data(0, Qt::UserRole).toInt());
+    QVERIFY(chooser.lvGroups->hasFocus());
+    // A double click in the active list closes the chooser with OK.
+    QTest::mouseDClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, last));
+    QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    QVERIFY(!chooser.isVisible());
   }
 
   void templatesAndTheMessageWindow() {
