@@ -31,6 +31,13 @@
 #include <QToolBar>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -367,6 +374,97 @@ private slots:
     QCOMPARE(handOver.sent[0].recipient, QString("ann@mail.test"));
     QCOMPARE(handOver.sent[0].subject, QString("no subject"));
     QVERIFY(handOver.sent[0].body.contains("Thank you for your order."));
+  }
+
+  void theEditingToolBarFollowsTheSelection() {
+    RecordingHandOver handOver;
+    TfrmEmail message(window->Session(), window.get(), &handOver);
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    // A family the font box offers, other than the one it shows at first.
+    const QString family = message.cbxFontName->itemText(message.cbxFontName->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(!family.isEmpty());
+    message.SetBody(QStringLiteral("<html><body><p>plain <b>strong</b> <i>slanted</i></p>"
+                                   "<p align=\"center\"><font face=\"%1\" size=\"6\">large</font></p>"
+                                   "<ol><li>first</li></ol></body></html>").arg(family));
+    QVERIFY(message.WaitUntilReady());
+    const QString loaded = message.GetBody();
+    const auto caretIn = [&](const QString &selector) {
+      message.edtBody->Run(QStringLiteral("(function () { const n = document.querySelector('%1').firstChild;"
+                                          " const r = document.createRange(); r.setStart(n, 2); r.collapse(true);"
+                                          " const s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()")
+                               .arg(selector));
+    };
+    for (QAction *a : {message.actBold, message.actItalic, message.actUnderline, message.actJustifyLeft,
+                       message.actJustifyCenter, message.actJustifyRight, message.actNumberedList,
+                       message.actBulletedList})
+      QVERIFY2(a->isCheckable(), qPrintable(a->text()));
+
+    caretIn("b");
+    QTRY_VERIFY(message.actBold->isChecked());
+    QVERIFY(!message.actItalic->isChecked());
+    QVERIFY(!message.actNumberedList->isChecked());
+    caretIn("i");
+    QTRY_VERIFY(message.actItalic->isChecked());
+    QVERIFY(!message.actBold->isChecked());
+    // Font name, size and alignment of the selection.
+    caretIn("font");
+    QTRY_COMPARE(message.cbxFontSize->currentText(), QString("6"));
+    QTRY_COMPARE(message.cbxFontName->currentText(), family);
+    QVERIFY(message.actJustifyCenter->isChecked());
+    QVERIFY(!message.actJustifyLeft->isChecked());
+    QVERIFY(!message.actItalic->isChecked());
+    caretIn("li");
+    QTRY_VERIFY(message.actNumberedList->isChecked());
+    QVERIFY(!message.actJustifyCenter->isChecked());
+    QVERIFY(!message.actBulletedList->isChecked());
+    // Following the selection ran no command: the message is as it was loaded.
+    QCOMPARE(message.GetBody(), loaded);
+    // A toggle still acts on the selection, and then shows the new state.
+    caretIn("i");
+    QTRY_VERIFY(message.actItalic->isChecked());
+    message.edtBody->Run("(function () { const r = document.createRange(); r.selectNodeContents(document.querySelector('i'));"
+                         " const s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()");
+    message.actUnderline->trigger();
+    QTRY_VERIFY(message.GetBody().contains("<u>slanted</u>"));
+    QTRY_VERIFY(message.actUnderline->isChecked());
+
+    // Print preview shows the message; Print prints it through the print dialog (here into a PDF file).
+    int previewPages = 0;
+    TModalScript preview;
+    preview.Then("print preview", [&previewPages](QWidget *w) {
+      auto *view = w->findChild<QPrintPreviewWidget *>();
+      QVERIFY(view);
+      previewPages = view->pageCount();
+      qobject_cast<QDialog *>(w)->reject();
+    }, "QPrintPreviewDialog");
+    message.actPrintPreview->trigger();
+    QVERIFY(preview.Done());
+    QVERIFY(previewPages >= 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("message.pdf");
+    TModalScript print;
+    print.Then("print dialog", [&pdf](QWidget *w) {
+      auto *d = qobject_cast<QPrintDialog *>(w);
+      QVERIFY(d);
+      d->printer()->setOutputFormat(QPrinter::PdfFormat);
+      d->printer()->setOutputFileName(pdf);
+      d->done(QDialog::Accepted);
+    }, "QPrintDialog");
+    message.actPrint->trigger();
+    QVERIFY(print.Done());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    TModalScript cancel;
+    cancel.Then("print dialog", [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }, "QPrintDialog");
+    message.actPrint->trigger();
+    QVERIFY(cancel.Done());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(pdf));
   }
 
   void theMailLogFollowsItsFolders() {
