@@ -249,6 +249,66 @@ private slots:
     QVERIFY(!window->findChild<TfrmEmail *>());
   }
 
+  void theCardViewMovesByCardAndByColumn() {
+    for (int i = 0; i < 12; ++i) {
+      auto c = app->Customers()->Add();
+      c->SetName(QStringLiteral("Customer %1").arg(i, 2, 10, QLatin1Char('0')));
+      c->SetEmailAddress(QStringLiteral("c%1@mail.test").arg(i));
+      c->Update();
+    }
+    window->resize(900, 520);
+    window->btnCustomers->click();
+    TCustomersPage *page = window->pageCustomers;
+    page->SelectNode(TCustomersPage::CustomerGroups);
+    page->SelectNode(TCustomersPage::AllCustomers);
+    QListWidget *view = page->otlkCustomerView;
+    QCOMPARE(view->count(), 12);
+    view->setFocus();
+    QApplication::processEvents();
+    // The cards stand in several columns of equal height; count the first column's from their places.
+    const int left = view->visualItemRect(view->item(0)).left();
+    int perColumn = 0;
+    while (perColumn < view->count() && view->visualItemRect(view->item(perColumn)).left() == left) ++perColumn;
+    QVERIFY2(perColumn > 1 && perColumn < view->count(), qPrintable(QString::number(perColumn)));
+    const int last = view->count() - 1;
+
+    view->setCurrentRow(0);
+    struct Step {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      int expected;
+    };
+    const QList<Step> steps = {
+        {Qt::Key_Down, {}, 1},
+        {Qt::Key_Tab, {}, 2},
+        {Qt::Key_PageDown, {}, 3},
+        {Qt::Key_Up, {}, 2},
+        {Qt::Key_PageUp, {}, 1},
+        {Qt::Key_Right, {}, 1 + perColumn},          // the card beside it in the next column
+        {Qt::Key_Left, {}, 1},                       // and back
+        {Qt::Key_Left, {}, 0},                       // no column before the first: the first card
+        {Qt::Key_End, {}, last},
+        {Qt::Key_Right, {}, last},                   // no column after the last: the last card
+        {Qt::Key_Down, {}, last},
+        {Qt::Key_Left, {}, last - perColumn},
+        {Qt::Key_Home, {}, 0},
+        {Qt::Key_Up, {}, 0},
+    };
+    for (const Step &step : steps) {
+      const QRect before = view->visualItemRect(view->currentItem());
+      QTest::keyClick(view, Qt::Key(step.key), step.modifiers);
+      QVERIFY2(view->currentRow() == step.expected,
+               qPrintable(QString("key %1: row %2, expected %3").arg(step.key).arg(view->currentRow()).arg(step.expected)));
+      if (step.key == Qt::Key_Right && step.expected != last) {
+        // Right keeps the card's place in its column.
+        const QRect after = view->visualItemRect(view->currentItem());
+        QCOMPARE(after.top(), before.top());
+        QVERIFY(after.left() > before.left());
+      }
+      QCOMPARE(page->CurrentCustomer()->Name(), view->currentItem()->text().section('\n', 0, 0));
+    }
+  }
+
   void theChooserDisablesTheListOfTheUncheckedButton() {
     auto cu = app->Customers()->Add();
     cu->SetName("Ann");
