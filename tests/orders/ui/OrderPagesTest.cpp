@@ -3,6 +3,7 @@
 // window; the message window handing messages over (a recording hand-over here; the real mail server is
 // used by OrderSendingTest); and the mail log following its folders.
 #include "OrderAccount.h"
+#include "RegistryStore.h"
 #include "TAccountLogin.h"
 #include "TCustomerGroups.h"
 #include "TCustomers.h"
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
@@ -171,6 +173,53 @@ private slots:
     page->SelectState(TOrdersPage::AllOrders);
     QCOMPARE(page->dxdbOrders->model()->rowCount(), 1);
     QCOMPARE(view->lblOrderId->text(), QString("7001"));
+  }
+
+  void theOrderGridKeepsItsColumnLayout() {
+    const auto stored = [] {
+      return ReadRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue,
+                               TRegistryValueType::Text, QString())
+          .toString();
+    };
+    QVERIFY(stored().isEmpty());
+    QHeaderView *header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->count(), 7);
+    QVERIFY(header->sectionsMovable());
+    // Customer Name moved to the front, Date widened, Phone hidden: written once the grid rests.
+    header->moveSection(header->visualIndex(3), 0);
+    header->resizeSection(1, 222);
+    header->hideSection(5);
+    header->resizeSection(1, 223);
+    QTRY_VERIFY(!stored().isEmpty());
+    const auto reopen = [this] {
+      window.reset();
+      app.reset();
+      app = std::make_unique<TApp>();
+      window = std::make_unique<TfrmOrderMain>(*app);
+      window->show();
+      open();
+    };
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->visualIndex(3), 0);
+    QCOMPARE(header->logicalIndex(1), 0); // the others shift along
+    QCOMPARE(header->sectionSize(1), 223);
+    QVERIFY(header->isSectionHidden(5));
+    QCOMPARE(window->pageOrders->dxdbOrders->model()->rowCount(), 2);
+    // A change just before the window goes is kept too.
+    header->showSection(5);
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QVERIFY(!header->isSectionHidden(5));
+    QCOMPARE(header->visualIndex(3), 0);
+    // A damaged layout is left aside: the grid shows its columns in their own order.
+    QVERIFY(WriteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue,
+                               TRegistryValueType::Text, QString("not a layout")));
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->count(), 7);
+    for (int i = 0; i < header->count(); ++i) QCOMPARE(header->visualIndex(i), i);
+    DeleteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue);
   }
 
   void customersAndGroups() {
