@@ -335,9 +335,6 @@ void TfrmEmail::ShowSelectionState(const QJsonObject &state) {
   actJustifyLeft->setChecked(selection.justifyLeft);
   actJustifyCenter->setChecked(selection.justifyCenter);
   actJustifyRight->setChecked(selection.justifyRight);
-  if (!selection.justifyLeft && !selection.justifyCenter && !selection.justifyRight) {
-    if (QAction *on = actJustifyLeft->actionGroup()->checkedAction()) on->setChecked(false);
-  }
   actNumberedList->setChecked(selection.orderedList);
   actBulletedList->setChecked(selection.unorderedList);
   m_refreshing = true;
