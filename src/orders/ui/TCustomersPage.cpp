@@ -26,15 +26,49 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char *kCustomerMime = "application/x-kelvo-customer-id";
 
+// Cards laid out top to bottom in columns. Down, Page Down and Tab move one card on, Up, Page Up and Shift+Tab one
+// back, Home and End to the first and last card, Right and Left a whole column on or back (clamped at the ends).
 class TCardView : public QListWidget {
 public:
-  using QListWidget::QListWidget;
+  explicit TCardView(QWidget *parent) : QListWidget(parent) { setTabKeyNavigation(true); }
+
+  // The number of cards in the first column as laid out now (all cards when they fit in one column).
+  int CardsPerColumn() const {
+    const int n = count();
+    if (n == 0) return 0;
+    const int left = visualItemRect(item(0)).left();
+    int perColumn = 1;
+    while (perColumn < n && visualItemRect(item(perColumn)).left() == left) ++perColumn;
+    return perColumn;
+  }
 
 protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override {
+    const int n = count();
+    if (n == 0) return {};
+    const int row = currentRow() < 0 ? 0 : currentRow();
+    int to = row;
+    switch (action) {
+    case MoveDown:
+    case MovePageDown:
+    case MoveNext: to = row + 1; break;
+    case MoveUp:
+    case MovePageUp:
+    case MovePrevious: to = row - 1; break;
+    case MoveHome: to = 0; break;
+    case MoveEnd: to = n - 1; break;
+    case MoveRight: to = row + CardsPerColumn(); break;
+    case MoveLeft: to = row - CardsPerColumn(); break;
+    }
+    return model()->index(std::clamp(to, 0, n - 1), 0);
+  }
+
   void startDrag(Qt::DropActions) override {
     QListWidgetItem *item = currentItem();
     if (!item) return;

@@ -4,6 +4,7 @@
 #include "TOrderManagerSession.h"
 #include "TOrders.h"
 #include "TOrder.h"
+#include "RegistryStore.h"
 #include "TOrderReport.h"
 #include "TableModel.h"
 #include "TfrmOrder.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -128,6 +130,19 @@ TOrdersPage::TOrdersPage(TOrderManagerSession &session, QWidget *parent) : TOrde
     ShowCurrentOrder();
   });
   connect(dxdbOrders, &QTableView::doubleClicked, this, &TOrdersPage::OpenOrderWindow);
+  m_saveLayout = new QTimer(this);
+  m_saveLayout->setSingleShot(true);
+  m_saveLayout->setInterval(400); // a drag of a column border writes once, when it rests
+  connect(m_saveLayout, &QTimer::timeout, this, &TOrdersPage::SaveGridLayout);
+  const auto layoutChanged = [this] {
+    if (!m_restoringLayout) m_saveLayout->start();
+  };
+  QHeaderView *header = dxdbOrders->horizontalHeader();
+  header->setSectionsMovable(true);
+  connect(header, &QHeaderView::sectionMoved, this, layoutChanged);
+  connect(header, &QHeaderView::sectionResized, this, layoutChanged);
+  connect(header, &QHeaderView::sortIndicatorChanged, this, layoutChanged);
+  RestoreGridLayout();
   frmOrder = new TfrmOrder(session, right);
   connect(frmOrder, &TfrmOrder::OrderDeleted, this, &TOrdersPage::UpdateCommands);
   split->setStretchFactor(1, 1);
@@ -143,7 +158,29 @@ TOrdersPage::TOrdersPage(TOrderManagerSession &session, QWidget *parent) : TOrde
   InitPage();
 }
 
-TOrdersPage::~TOrdersPage() = default;
+TOrdersPage::~TOrdersPage() {
+  if (m_saveLayout->isActive()) SaveGridLayout();
+}
+
+const QString TOrdersPage::GridLayoutKey = QStringLiteral("\\Software\\Kelvo\\Tallyorder\\grids");
+const QString TOrdersPage::GridLayoutValue = QStringLiteral("Orders");
+
+void TOrdersPage::SaveGridLayout() {
+  m_saveLayout->stop();
+  WriteRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, GridLayoutValue, TRegistryValueType::Text,
+                     QString::fromLatin1(dxdbOrders->horizontalHeader()->saveState().toBase64()));
+}
+
+void TOrdersPage::RestoreGridLayout() {
+  const QString state =
+      ReadRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, GridLayoutValue, TRegistryValueType::Text, QString())
+          .toString();
+  if (state.isEmpty()) return;
+  // A layout that does not fit the grid (damaged, or of other columns) is left aside: the grid keeps its own.
+  m_restoringLayout = true;
+  dxdbOrders->horizontalHeader()->restoreState(QByteArray::fromBase64(state.toLatin1()));
+  m_restoringLayout = false;
+}
 
 void TOrdersPage::InitPage() {
   tvwOrderGroup->clear();

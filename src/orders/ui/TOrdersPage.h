@@ -16,6 +16,8 @@ namespace kelvo {
 class TableModel;
 }
 
+class QTimer;
+
 class TOrdersPage : public TOrderManagerPage {
   Q_OBJECT
 public:
@@ -47,6 +49,13 @@ public:
   QTableView *dxdbOrders = nullptr;
   TfrmOrder *frmOrder = nullptr;
 
+  // The order grid's column layout (order, widths, hidden columns) in the user's settings; saved shortly after
+  // each change and when the page goes, restored when the page is made.
+  static const QString GridLayoutKey;
+  static const QString GridLayoutValue;
+  void SaveGridLayout();
+  void RestoreGridLayout();
+
 protected:
   void RetranslateUi() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,4 +63,6 @@ protected:
 private:
   void applyState(int state);
   kelvo::TableModel *m_model = nullptr;
+  QTimer *m_saveLayout = nullptr;
+  bool m_restoringLayout = false;
 };

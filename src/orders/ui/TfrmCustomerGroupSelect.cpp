@@ -49,7 +49,10 @@ TfrmCustomerGroupSelect::TfrmCustomerGroupSelect(TOrderManagerSession &session, 
     item->setData(0, Qt::UserRole, int(g->ID()));
   }
   for (auto [list, radio] : {std::pair{lvCustomers, rbCustomer}, {lvGroups, rbGroup}}) {
-    connect(list, &QTreeWidget::itemPressed, this, [radio = radio] { radio->setChecked(true); });
+    connect(list, &QTreeWidget::itemPressed, this, [radio = radio, list = list] {
+      radio->setChecked(true);
+      list->setFocus();
+    });
     connect(list, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
   }
   connect(rbCustomer, &QRadioButton::toggled, this, &TfrmCustomerGroupSelect::updateEnabled);
@@ -58,9 +61,9 @@ TfrmCustomerGroupSelect::TfrmCustomerGroupSelect(TOrderManagerSession &session, 
 }
 
 void TfrmCustomerGroupSelect::updateEnabled() {
-  // The list of the unchecked button is greyed but still takes a click, which checks its button.
-  lvCustomers->setStyleSheet(rbCustomer->isChecked() ? QString() : "color: gray");
-  lvGroups->setStyleSheet(rbGroup->isChecked() ? QString() : "color: gray");
+  // The list of the unchecked button is disabled (and so drawn greyed): a click on it does nothing.
+  lvCustomers->setEnabled(rbCustomer->isChecked());
+  lvGroups->setEnabled(rbGroup->isChecked());
 }
 
 std::shared_ptr<TCustomer> TfrmCustomerGroupSelect::SelectedCustomer() const {

@@ -7,8 +7,10 @@
 #include "TEmailMessage.h"
 #include "TMessageDlg.h"
 #include "TOrderManagerSession.h"
+#include "TReportDocument.h"
 #include "TfrmCustomerGroupSelect.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
@@ -21,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QJsonObject>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -93,21 +98,37 @@ TfrmEmail::TfrmEmail(TOrderManagerSession &session, QWidget *parent, TMailHandOv
                   {QT_TR_NOOP("Right Justify"), "justifyright"}, {QT_TR_NOOP("Numbered List"), "insertorderedlist"},
                   {QT_TR_NOOP("Bulleted List"), "insertunorderedlist"}, {QT_TR_NOOP("Outdent"), "outdent"},
                   {QT_TR_NOOP("Indent"), "indent"}};
+  QList<QAction *> made;
   for (const auto &c : commands) {
     const QString command = QString::fromLatin1(c.command);
-    tlbEdit->addAction(tr(c.text), this, [this, command] { edtBody->ExecCommand(command); });
+    made << tlbEdit->addAction(tr(c.text), this, [this, command] { edtBody->ExecCommand(command); });
   }
-  // Font, size and colours of the selection; clipboard; links and pictures; find.
-  auto *font = new QFontComboBox(tlbEdit);
-  font->setObjectName("cbxFontName");
-  connect(font, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) { edtBody->ExecCommand("fontname", f.family()); });
-  tlbEdit->addWidget(font);
-  auto *size = new QComboBox(tlbEdit);
-  size->setObjectName("cbxFontSize");
-  for (int i = 1; i <= 7; ++i) size->addItem(QString::number(i));
-  size->setCurrentIndex(2);
-  connect(size, &QComboBox::textActivated, this, [this](const QString &n) { edtBody->ExecCommand("fontsize", n); });
-  tlbEdit->addWidget(size);
+  // Bold to the lists are toggles showing the selection's state; the three alignments are one group.
+  actBold = made[0];
+  actItalic = made[1];
+  actUnderline = made[2];
+  actJustifyLeft = made[3];
+  actJustifyCenter = made[4];
+  actJustifyRight = made[5];
+  actNumberedList = made[6];
+  actBulletedList = made[7];
+  for (QAction *a : made.mid(0, 8)) a->setCheckable(true);
+  auto *justify = new QActionGroup(this);
+  justify->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (QAction *a : {actJustifyLeft, actJustifyCenter, actJustifyRight}) justify->addAction(a);
+  // Font, size and colours of the selection; clipboard; links and pictures; find; printing.
+  cbxFontName = new QFontComboBox(tlbEdit);
+  cbxFontName->setObjectName("cbxFontName");
+  connect(cbxFontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
+    if (!m_refreshing) edtBody->ExecCommand("fontname", f.family());
+  });
+  tlbEdit->addWidget(cbxFontName);
+  cbxFontSize = new QComboBox(tlbEdit);
+  cbxFontSize->setObjectName("cbxFontSize");
+  for (int i = 1; i <= 7; ++i) cbxFontSize->addItem(QString::number(i));
+  cbxFontSize->setCurrentIndex(2);
+  connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString &n) { edtBody->ExecCommand("fontsize", n); });
+  tlbEdit->addWidget(cbxFontSize);
   const struct {
     const char *text, *command;
   } colours[] = {{QT_TR_NOOP("Background Color"), "backcolor"}, {QT_TR_NOOP("Foreground Color"), "forecolor"}};
@@ -137,6 +158,12 @@ TfrmEmail::TfrmEmail(TOrderManagerSession &session, QWidget *parent, TMailHandOv
     const QString text = QInputDialog::getText(this, tr("Find"), tr("Find what:"));
     if (!text.isEmpty()) edtBody->findText(text);
   });
+  tlbEdit->addSeparator();
+  actPrint = tlbEdit->addAction(tr("Print"), this, &TfrmEmail::PrintMessage);
+  actPrintPreview = tlbEdit->addAction(tr("Print Preview"), this, [this] {
+    if (edtBody->IsReady()) TReportDocument::PrintPreview(GetBody(), this);
+  });
+  connect(edtBody, &TDHTMLEdit::DisplayChanged, this, &TfrmEmail::ShowSelectionState);
   layout->addWidget(tlbEdit);
   layout->addWidget(edtBody, 1);
   stbStatus = new QStatusBar(this);
@@ -297,4 +324,36 @@ TfrmTemplate::TfrmTemplate(TOrderManagerSession &session, QWidget *parent) : Tfr
 bool TfrmTemplate::SendMessage() {
   accept();
   return true;
+}
+
+void TfrmEmail::ShowSelectionState(const QJsonObject &state) {
+  if (state.isEmpty()) return;
+  const auto selection = kelvo::pageeditor::TSelectionState::From(state);
+  actBold->setChecked(selection.bold);
+  actItalic->setChecked(selection.italic);
+  actUnderline->setChecked(selection.underline);
+  actJustifyLeft->setChecked(selection.justifyLeft);
+  actJustifyCenter->setChecked(selection.justifyCenter);
+  actJustifyRight->setChecked(selection.justifyRight);
+  actNumberedList->setChecked(selection.orderedList);
+  actBulletedList->setChecked(selection.unorderedList);
+  m_refreshing = true;
+  if (selection.fontNameKnown) {
+    const int at = cbxFontName->findText(selection.fontFamily, Qt::MatchFixedString);
+    if (at >= 0) cbxFontName->setCurrentIndex(at);
+  }
+  if (selection.fontSizeKnown) cbxFontSize->setCurrentIndex(selection.fontSize - 1);
+  m_refreshing = false;
+}
+
+void TfrmEmail::PrintMessage() {
+  if (!edtBody->IsReady()) return;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), this);
+  dialog.setObjectName("dlgPrint");
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The view prints in the background; the printer lives until it is done.
+  QPrinter *p = printer.release();
+  connect(edtBody, &QWebEngineView::printFinished, this, [p](bool) { delete p; }, Qt::SingleShotConnection);
+  edtBody->print(p);
 }

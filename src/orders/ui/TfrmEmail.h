@@ -9,6 +9,9 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
+class QJsonObject;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -59,6 +62,19 @@ public:
   QLineEdit *edtAddress = nullptr;
   QLineEdit *edtSubject = nullptr;
   QToolBar *tlbEdit = nullptr;
+  // The editing tool bar's toggles and font boxes follow the selection (ShowSelectionState).
+  QAction *actBold = nullptr;
+  QAction *actItalic = nullptr;
+  QAction *actUnderline = nullptr;
+  QAction *actJustifyLeft = nullptr;
+  QAction *actJustifyCenter = nullptr;
+  QAction *actJustifyRight = nullptr;
+  QAction *actNumberedList = nullptr;
+  QAction *actBulletedList = nullptr;
+  QAction *actPrint = nullptr;
+  QAction *actPrintPreview = nullptr;
+  QFontComboBox *cbxFontName = nullptr;
+  QComboBox *cbxFontSize = nullptr;
   kelvo::pageeditor::TDHTMLEdit *edtBody = nullptr;
   QStatusBar *stbStatus = nullptr;
   QWidget *pnlRecipients = nullptr;
@@ -72,6 +88,9 @@ protected:
 
 private:
   void addItem(const TMailRecipient &r, const QString &caption);
+  void ShowSelectionState(const QJsonObject &state);
+  void PrintMessage();
+  bool m_refreshing = false; // the font boxes are being set from the selection: no command
   TOrderManagerSession &m_session;
   std::unique_ptr<TMailHandOver> m_ownHandOver;
   TMailSender m_sender;

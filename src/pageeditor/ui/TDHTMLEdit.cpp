@@ -160,4 +160,32 @@ QJsonObject TDHTMLEdit::State() {
   return QJsonObject::fromVariantMap(Call(QStringLiteral("state")).toMap());
 }
 
+TSelectionState TSelectionState::From(const QJsonObject &state) {
+  const auto latched = [&](const char *key) { return state.value(QLatin1String(key)).toObject().value("s").toBool(); };
+  TSelectionState r;
+  r.bold = latched("bold");
+  r.italic = latched("italic");
+  r.underline = latched("underline");
+  r.justifyLeft = latched("justifyLeft");
+  r.justifyCenter = latched("justifyCenter");
+  r.justifyRight = latched("justifyRight");
+  r.orderedList = latched("orderedList");
+  r.unorderedList = latched("unorderedList");
+  const QJsonObject font = state.value("fontName").toObject();
+  r.fontNameKnown = font.value("e").toBool();
+  if (r.fontNameKnown) {
+    r.fontFamily = font.value("v").toString().split(u',').value(0).trimmed();
+    r.fontFamily.remove(u'"');
+    r.fontFamily.remove(u'\'');
+  }
+  const QJsonObject size = state.value("fontSize").toObject();
+  r.fontSizeKnown = size.value("e").toBool();
+  if (r.fontSizeKnown) {
+    bool ok = false;
+    const int n = size.value("v").toString().toInt(&ok);
+    r.fontSize = ok && n >= 1 && n <= 7 ? n : 0;
+  }
+  return r;
+}
+
 } // namespace kelvo::pageeditor

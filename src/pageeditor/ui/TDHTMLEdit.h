@@ -10,6 +10,18 @@ class QWebEnginePage;
 
 namespace kelvo::pageeditor {
 
+// What a tool bar shows of the selection, read from a State() or DisplayChanged report.
+struct TSelectionState {
+  bool bold = false, italic = false, underline = false;
+  bool justifyLeft = false, justifyCenter = false, justifyRight = false;
+  bool orderedList = false, unorderedList = false;
+  bool fontNameKnown = false; // the engine answered for the font name (fontFamily may still be empty)
+  QString fontFamily;         // the first family of the selection's font, without quotes
+  bool fontSizeKnown = false;
+  int fontSize = 0; // 1 to 7; 0 when the selection has no single size
+  static TSelectionState From(const QJsonObject &state);
+};
+
 class TDHTMLEdit : public QWebEngineView {
   Q_OBJECT
 public:

@@ -530,13 +530,13 @@ void TfrmMain::DisplayChanged(const QJsonObject &state) {
   if (!documentReady_ || CurrentView() != vwEdit || state.isEmpty()) return;
   // The title follows the document, also when a change of the page properties is undone.
   UpdateCaption(state.value("title").toString());
-  auto latched = [&](const char *key) { return state.value(QLatin1String(key)).toObject().value("s").toBool(); };
-  actions.value("Bold")->setChecked(latched("bold"));
-  actions.value("Italic")->setChecked(latched("italic"));
-  actions.value("Underline")->setChecked(latched("underline"));
-  actions.value("AlignLeft")->setChecked(latched("justifyLeft"));
-  actions.value("AlignCenter")->setChecked(latched("justifyCenter"));
-  actions.value("AlignRight")->setChecked(latched("justifyRight"));
+  const TSelectionState selection = TSelectionState::From(state);
+  actions.value("Bold")->setChecked(selection.bold);
+  actions.value("Italic")->setChecked(selection.italic);
+  actions.value("Underline")->setChecked(selection.underline);
+  actions.value("AlignLeft")->setChecked(selection.justifyLeft);
+  actions.value("AlignCenter")->setChecked(selection.justifyCenter);
+  actions.value("AlignRight")->setChecked(selection.justifyRight);
   auto enabled = [&](const char *key) { return state.value(QLatin1String(key)).toObject().value("e").toBool(); };
   actions.value("Undo")->setEnabled(enabled("undo"));
   actions.value("Redo")->setEnabled(enabled("redo"));
@@ -545,20 +545,11 @@ void TfrmMain::DisplayChanged(const QJsonObject &state) {
   actions.value("Paste")->setEnabled(true); // the clipboard is the desktop's; the engine pastes into the page
 
   refreshing_ = true;
-  const QJsonObject font = state.value("fontName").toObject();
-  if (font.value("e").toBool()) {
-    QString family = font.value("v").toString().split(u',').value(0).trimmed();
-    family.remove(u'"');
-    family.remove(u'\'');
-    const int at = cbFont->findText(family, Qt::MatchFixedString);
+  if (selection.fontNameKnown) {
+    const int at = cbFont->findText(selection.fontFamily, Qt::MatchFixedString);
     if (at >= 0) cbFont->setCurrentIndex(at);
   }
-  const QJsonObject size = state.value("fontSize").toObject();
-  if (size.value("e").toBool()) {
-    bool ok = false;
-    const int n = size.value("v").toString().toInt(&ok);
-    cbFontSize->setCurrentIndex(ok && n >= 1 && n <= 7 ? n - 1 : -1);
-  }
+  if (selection.fontSizeKnown) cbFontSize->setCurrentIndex(selection.fontSize - 1);
   if (cbStyle->count() == 0) {
     QList<std::pair<QString, QString>> styles;
     for (const TBlockFormat &f : kBlockFormats) styles.append({tr(f.name), QLatin1String(f.tag)});

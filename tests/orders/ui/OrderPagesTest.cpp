@@ -3,6 +3,7 @@
 // window; the message window handing messages over (a recording hand-over here; the real mail server is
 // used by OrderSendingTest); and the mail log following its folders.
 #include "OrderAccount.h"
+#include "RegistryStore.h"
 #include "TAccountLogin.h"
 #include "TCustomerGroups.h"
 #include "TCustomers.h"
@@ -19,6 +20,7 @@
 #include "TTemplatesPage.h"
 #include "TfrmAccountPassword.h"
 #include "TfrmCustomer.h"
+#include "TfrmCustomerGroupSelect.h"
 #include "TfrmEmail.h"
 #include "TfrmGroupProperties.h"
 #include "TfrmOrder.h"
@@ -30,9 +32,18 @@
 #include <QToolBar>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -164,6 +175,53 @@ private slots:
     QCOMPARE(view->lblOrderId->text(), QString("7001"));
   }
 
+  void theOrderGridKeepsItsColumnLayout() {
+    const auto stored = [] {
+      return ReadRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue,
+                               TRegistryValueType::Text, QString())
+          .toString();
+    };
+    QVERIFY(stored().isEmpty());
+    QHeaderView *header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->count(), 7);
+    QVERIFY(header->sectionsMovable());
+    // Customer Name moved to the front, Date widened, Phone hidden: written once the grid rests.
+    header->moveSection(header->visualIndex(3), 0);
+    header->resizeSection(1, 222);
+    header->hideSection(5);
+    header->resizeSection(1, 223);
+    QTRY_VERIFY(!stored().isEmpty());
+    const auto reopen = [this] {
+      window.reset();
+      app.reset();
+      app = std::make_unique<TApp>();
+      window = std::make_unique<TfrmOrderMain>(*app);
+      window->show();
+      open();
+    };
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->visualIndex(3), 0);
+    QCOMPARE(header->logicalIndex(1), 0); // the others shift along
+    QCOMPARE(header->sectionSize(1), 223);
+    QVERIFY(header->isSectionHidden(5));
+    QCOMPARE(window->pageOrders->dxdbOrders->model()->rowCount(), 2);
+    // A change just before the window goes is kept too.
+    header->showSection(5);
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QVERIFY(!header->isSectionHidden(5));
+    QCOMPARE(header->visualIndex(3), 0);
+    // A damaged layout is left aside: the grid shows its columns in their own order.
+    QVERIFY(WriteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue,
+                               TRegistryValueType::Text, QString("not a layout")));
+    reopen();
+    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QCOMPARE(header->count(), 7);
+    for (int i = 0; i < header->count(); ++i) QCOMPARE(header->visualIndex(i), i);
+    DeleteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue);
+  }
+
   void customersAndGroups() {
     window->btnCustomers->click();
     TCustomersPage *page = window->pageCustomers;
@@ -238,6 +296,110 @@ private slots:
     page->MailToCustomer();
     QCOMPARE(invalid.Messages(), QStringList{"The customer you have selected has an invalid email address"});
     QVERIFY(!window->findChild<TfrmEmail *>());
+  }
+
+  void theCardViewMovesByCardAndByColumn() {
+    for (int i = 0; i < 12; ++i) {
+      auto c = app->Customers()->Add();
+      c->SetName(QStringLiteral("Customer %1").arg(i, 2, 10, QLatin1Char('0')));
+      c->SetEmailAddress(QStringLiteral("c%1@mail.test").arg(i));
+      c->Update();
+    }
+    window->resize(900, 520);
+    window->btnCustomers->click();
+    TCustomersPage *page = window->pageCustomers;
+    page->SelectNode(TCustomersPage::CustomerGroups);
+    page->SelectNode(TCustomersPage::AllCustomers);
+    QListWidget *view = page->otlkCustomerView;
+    QCOMPARE(view->count(), 12);
+    view->setFocus();
+    QApplication::processEvents();
+    // The cards stand in several columns of equal height; count the first column's from their places.
+    const int left = view->visualItemRect(view->item(0)).left();
+    int perColumn = 0;
+    while (perColumn < view->count() && view->visualItemRect(view->item(perColumn)).left() == left) ++perColumn;
+    QVERIFY2(perColumn > 1 && perColumn < view->count(), qPrintable(QString::number(perColumn)));
+    const int last = view->count() - 1;
+
+    view->setCurrentRow(0);
+    struct Step {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      int expected;
+    };
+    const QList<Step> steps = {
+        {Qt::Key_Down, {}, 1},
+        {Qt::Key_Tab, {}, 2},
+        {Qt::Key_PageDown, {}, 3},
+        {Qt::Key_Up, {}, 2},
+        {Qt::Key_PageUp, {}, 1},
+        {Qt::Key_Right, {}, 1 + perColumn},          // the card beside it in the next column
+        {Qt::Key_Left, {}, 1},                       // and back
+        {Qt::Key_Left, {}, 0},                       // no column before the first: the first card
+        {Qt::Key_End, {}, last},
+        {Qt::Key_Right, {}, last},                   // no column after the last: the last card
+        {Qt::Key_Down, {}, last},
+        {Qt::Key_Left, {}, last - perColumn},
+        {Qt::Key_Home, {}, 0},
+        {Qt::Key_Up, {}, 0},
+    };
+    for (const Step &step : steps) {
+      const QRect before = view->visualItemRect(view->currentItem());
+      QTest::keyClick(view, Qt::Key(step.key), step.modifiers);
+      QVERIFY2(view->currentRow() == step.expected,
+               qPrintable(QString("key %1: row %2, expected %3").arg(step.key).arg(view->currentRow()).arg(step.expected)));
+      if (step.key == Qt::Key_Right && step.expected != last) {
+        // Right keeps the card's place in its column.
+        const QRect after = view->visualItemRect(view->currentItem());
+        QCOMPARE(after.top(), before.top());
+        QVERIFY(after.left() > before.left());
+      }
+      QCOMPARE(page->CurrentCustomer()->Name(), view->currentItem()->text().section('\n', 0, 0));
+    }
+  }
+
+  void theChooserDisablesTheListOfTheUncheckedButton() {
+    auto cu = app->Customers()->Add();
+    cu->SetName("Ann");
+    cu->SetEmailAddress("ann@mail.test");
+    cu->Update();
+    TfrmCustomerGroupSelect chooser(window->Session(), window.get());
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QVERIFY(chooser.rbCustomer->isChecked());
+    QVERIFY(chooser.lvCustomers->isEnabled());
+    QVERIFY(!chooser.lvGroups->isEnabled());
+    QVERIFY(chooser.lvGroups->topLevelItemCount() >= 1);
+    const auto itemCentre = [](QTreeWidget *list, int row) {
+      return list->visualItemRect(list->topLevelItem(row)).center();
+    };
+    // A click on the disabled group list neither checks its button nor selects a group.
+    QTest::mouseClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, 0));
+    QVERIFY(chooser.rbCustomer->isChecked());
+    QVERIFY(!chooser.lvGroups->currentItem());
+    QVERIFY(!chooser.SelectedGroup());
+    // A click on the customer list selects the customer.
+    QTest::mouseClick(chooser.lvCustomers->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvCustomers, 0));
+    QVERIFY(chooser.SelectedCustomer());
+    QCOMPARE(chooser.SelectedCustomer()->ID(), cu->ID());
+    // Checking "Group" swaps which list is disabled; the customer list then ignores clicks.
+    QTest::mouseClick(chooser.rbGroup, Qt::LeftButton, {}, QPoint(6, chooser.rbGroup->height() / 2));
+    QVERIFY(chooser.rbGroup->isChecked());
+    QVERIFY(chooser.lvGroups->isEnabled());
+    QVERIFY(!chooser.lvCustomers->isEnabled());
+    QTest::mouseClick(chooser.lvCustomers->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvCustomers, 0));
+    QVERIFY(chooser.rbGroup->isChecked());
+    QVERIFY(!chooser.SelectedCustomer());
+    const int last = chooser.lvGroups->topLevelItemCount() - 1;
+    QTest::mouseClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, last));
+    QVERIFY(chooser.SelectedGroup());
+    QCOMPARE(int(chooser.SelectedGroup()->ID()),
+             chooser.lvGroups->topLevelItem(last)->data(0, Qt::UserRole).toInt());
+    QVERIFY(chooser.lvGroups->hasFocus());
+    // A double click in the active list closes the chooser with OK.
+    QTest::mouseDClick(chooser.lvGroups->viewport(), Qt::LeftButton, {}, itemCentre(chooser.lvGroups, last));
+    QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    QVERIFY(!chooser.isVisible());
   }
 
   void templatesAndTheMessageWindow() {
@@ -321,6 +483,97 @@ private slots:
     QCOMPARE(handOver.sent[0].recipient, QString("ann@mail.test"));
     QCOMPARE(handOver.sent[0].subject, QString("no subject"));
     QVERIFY(handOver.sent[0].body.contains("Thank you for your order."));
+  }
+
+  void theEditingToolBarFollowsTheSelection() {
+    RecordingHandOver handOver;
+    TfrmEmail message(window->Session(), window.get(), &handOver);
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    // A family the font box offers, other than the one it shows at first.
+    const QString family = message.cbxFontName->itemText(message.cbxFontName->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(!family.isEmpty());
+    message.SetBody(QStringLiteral("<html><body><p>plain <b>strong</b> <i>slanted</i></p>"
+                                   "<p align=\"center\"><font face=\"%1\" size=\"6\">large</font></p>"
+                                   "<ol><li>first</li></ol></body></html>").arg(family));
+    QVERIFY(message.WaitUntilReady());
+    const QString loaded = message.GetBody();
+    const auto caretIn = [&](const QString &selector) {
+      message.edtBody->Run(QStringLiteral("(function () { const n = document.querySelector('%1').firstChild;"
+                                          " const r = document.createRange(); r.setStart(n, 2); r.collapse(true);"
+                                          " const s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()")
+                               .arg(selector));
+    };
+    for (QAction *a : {message.actBold, message.actItalic, message.actUnderline, message.actJustifyLeft,
+                       message.actJustifyCenter, message.actJustifyRight, message.actNumberedList,
+                       message.actBulletedList})
+      QVERIFY2(a->isCheckable(), qPrintable(a->text()));
+
+    caretIn("b");
+    QTRY_VERIFY(message.actBold->isChecked());
+    QVERIFY(!message.actItalic->isChecked());
+    QVERIFY(!message.actNumberedList->isChecked());
+    caretIn("i");
+    QTRY_VERIFY(message.actItalic->isChecked());
+    QVERIFY(!message.actBold->isChecked());
+    // Font name, size and alignment of the selection.
+    caretIn("font");
+    QTRY_COMPARE(message.cbxFontSize->currentText(), QString("6"));
+    QTRY_COMPARE(message.cbxFontName->currentText(), family);
+    QVERIFY(message.actJustifyCenter->isChecked());
+    QVERIFY(!message.actJustifyLeft->isChecked());
+    QVERIFY(!message.actItalic->isChecked());
+    caretIn("li");
+    QTRY_VERIFY(message.actNumberedList->isChecked());
+    QVERIFY(!message.actJustifyCenter->isChecked());
+    QVERIFY(!message.actBulletedList->isChecked());
+    // Following the selection ran no command: the message is as it was loaded.
+    QCOMPARE(message.GetBody(), loaded);
+    // A toggle still acts on the selection, and then shows the new state.
+    caretIn("i");
+    QTRY_VERIFY(message.actItalic->isChecked());
+    message.edtBody->Run("(function () { const r = document.createRange(); r.selectNodeContents(document.querySelector('i'));"
+                         " const s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()");
+    message.actUnderline->trigger();
+    QTRY_VERIFY(message.GetBody().contains("<u>slanted</u>"));
+    QTRY_VERIFY(message.actUnderline->isChecked());
+
+    // Print preview shows the message; Print prints it through the print dialog (here into a PDF file).
+    int previewPages = 0;
+    TModalScript preview;
+    preview.Then("print preview", [&previewPages](QWidget *w) {
+      auto *view = w->findChild<QPrintPreviewWidget *>();
+      QVERIFY(view);
+      previewPages = view->pageCount();
+      qobject_cast<QDialog *>(w)->reject();
+    }, "QPrintPreviewDialog");
+    message.actPrintPreview->trigger();
+    QVERIFY(preview.Done());
+    QVERIFY(previewPages >= 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("message.pdf");
+    TModalScript print;
+    print.Then("print dialog", [&pdf](QWidget *w) {
+      auto *d = qobject_cast<QPrintDialog *>(w);
+      QVERIFY(d);
+      d->printer()->setOutputFormat(QPrinter::PdfFormat);
+      d->printer()->setOutputFileName(pdf);
+      d->done(QDialog::Accepted);
+    }, "QPrintDialog");
+    message.actPrint->trigger();
+    QVERIFY(print.Done());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    TModalScript cancel;
+    cancel.Then("print dialog", [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }, "QPrintDialog");
+    message.actPrint->trigger();
+    QVERIFY(cancel.Done());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(pdf));
   }
 
   void theMailLogFollowsItsFolders() {

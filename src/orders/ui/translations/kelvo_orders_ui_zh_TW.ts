@@ -427,6 +427,14 @@
 <context>
     <name>TfrmEmail</name>
     <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>預覽列印</translation>
+    </message>
+    <message>
         <location filename="../TfrmEmail.cpp" line="38"/>
         <source>Message</source>
         <translation>郵件</translation>

@@ -115,6 +115,7 @@
     return {
       bold: q('bold'), italic: q('italic'), underline: q('underline'),
       justifyLeft: q('justifyLeft'), justifyCenter: q('justifyCenter'), justifyRight: q('justifyRight'),
+      orderedList: q('insertOrderedList'), unorderedList: q('insertUnorderedList'),
       fontName: q('fontName'), fontSize: q('fontSize'), formatBlock: q('formatBlock'),
       undo: { e: H.undo.length > 0 }, redo: { e: H.redo.length > 0 }, cut: q('cut'), copy: q('copy'),
       tag: K.selectionTag(), dirty: K.dirty, title: document.title
