@@ -181,6 +181,7 @@ bool TDemoCatalogueBuilder::BuildDemo(const QString &folder) {
   const auto page = [&](const char *file, const char *title, const char *body) {
     const QByteArray text = QByteArray("<html>\r\n<head>\r\n<title>") + title +
                             "</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=<#Charset>\">"
+                            "\r\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                             "\r\n</head>\r\n<body bgcolor=\"#FFFFFF\" style=\"font-family: sans-serif; color: #23395d\">\r\n"
                             "<h1>" + title + "</h1>\r\n" + body + "\r\n</body>\r\n</html>\r\n";
     kelvo::WriteFileAtomically(catalogueFolder + file, text);

@@ -30,6 +30,7 @@ QString TVBTreeView::DefaultPageTemplate() {
       "<html>\r\n"
       "<head>\r\n"
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=<#Charset>\">\r\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
       "<title>Menu</title>\r\n"
       "<STYLE type=\"text/css\">\r\n"
       "A.Branch {COLOR: <#TextColor>; FONT-FAMILY: <#FontFace>; FONT-SIZE: <#FontSize>; FONT-WEIGHT: <#FontWeight>; TEXT-DECORATION: none; CURSOR: pointer}\r\n"

@@ -230,6 +230,31 @@ TEST_F(AddProductScript, CartPageColumnsAndInternationalAmounts) {
   EXPECT_TRUE(run("h.indexOf('IOS Australia') >= 0").toBool());
 }
 
+TEST_F(AddProductScript, CartLineCellsCarryTheirHeadings) {
+  // Narrow screens hide the headings row and show each cell of a line with its heading (plain text).
+  run("add('2', 'T1', 'Green Tea', '10.00')");
+  const QString labels = "(h.match(/<tr [^>]*class=\"cartline\">[^]*?<\\/tr>/)[0].match(/data-label=\"[^\"]*\"/g) || [])"
+                         ".map(function (a) { return a.slice(12, -1); }).join('|')";
+  struct Case {
+    const char *settings;
+    const char *labels;
+  };
+  const Case cases[] = {
+      {"{}", "Quantity|Product Name|Product ID|Price (exc. tax)|Tax Amount|Price (inc. tax)|Sub-Total (inc. tax)"},
+      {"{ showExTax: false, showIncTax: false, showTaxPercent: false }", "Quantity|Product Name|Product ID|Sub-Total (inc. tax)"},
+      {"{ acceptInternational: true, showExTax: false, showIncTax: false }",
+       "Quantity|Product Name|Product ID|Tax Amount (Domestic / International)|Sub-Total (inc. tax) (Domestic / International)"},
+      {"{ texts: Object.assign(settings().texts, { quantity: '<b>Qty &amp; \"n\"</b>' }) }",
+       "Qty &amp; &quot;n&quot;|Product Name|Product ID|Price (exc. tax)|Tax Amount|Price (inc. tax)|Sub-Total (inc. tax)"},
+  };
+  for (const Case &c : cases) {
+    run(QString("var h = cartPage(%1)").arg(c.settings));
+    EXPECT_EQ(text(labels), QString::fromUtf8(c.labels)) << c.settings;
+    // The headings row comes first (narrow screens hide it); the totals row is named.
+    EXPECT_TRUE(run("/^<table [^>]*id=\"carttable\">\\n<tr bgcolor=\"#000080\">/m.test(h) && /<tr class=\"carttotals\">/.test(h)").toBool());
+  }
+}
+
 TEST_F(AddProductScript, CartPageEmptyEscapedAndCustomFields) {
   run("var h = cartPage()");
   EXPECT_TRUE(run("h.indexOf('<td colspan=\"7\"><font face=\"Verdana, Arial\" size=\"2\" color=\"#000000\">no products in the shopping cart') >= 0").toBool());

@@ -5,14 +5,18 @@
 #include "TMailSettings.h"
 #include "TSMTPMessage.h"
 #include "TSMTPServer.h"
+#include "TSecretStore.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(", ").toStdString(); }
@@ -280,6 +284,24 @@ TEST_F(Delivery, ShutDownWithPausedWorkers) {
   EXPECT_EQ(sink.Count("RCPT"), 0);
 }
 
+// A delivery in progress is broken off at shut-down instead of being waited for; its file stays queued.
+TEST_F(Delivery, ShutDownBreaksOffADeliveryInProgress) {
+  TSmtpSink::TOptions o;
+  o.dataDelay = 60;
+  TSmtpSink sink(o);
+  ASSERT_TRUE(sink.Started());
+  UseSmartHost(sink.Port());
+  Queue("buyer@mail.test");
+  StartServer();
+  ASSERT_TRUE(WaitUntil([&] { return sink.Count("DATA") >= 1; }, 10000));
+  QElapsedTimer timer;
+  timer.start();
+  server.reset();
+  EXPECT_LT(timer.elapsed(), 10000);
+  EXPECT_EQ(Queued().size(), 1);
+  EXPECT_TRUE(Sent().isEmpty());
+}
+
 TEST_F(Delivery, OfflineStartStopsAndOfflineFailureKeepsTheMessage) {
   TSmtpSink sink({});
   ASSERT_TRUE(sink.Started());
@@ -303,6 +325,138 @@ TEST_F(Delivery, OfflineStartStopsAndOfflineFailureKeepsTheMessage) {
   UseSmartHost(sink.Port());
   connection.connected = true;
   server->StartServer();
+  ASSERT_TRUE(WaitFor(1, 0));
+}
+
+TEST_F(Delivery, LongSubjectIsFoldedOnTheWireAndFiledUnderItsDestination) {
+  TSmtpSink sink({});
+  ASSERT_TRUE(sink.Started());
+  UseSmartHost(sink.Port());
+  QString subject;
+  for (int i = 0; i < 300; ++i) subject += QStringLiteral("訂單 %1 order, ").arg(i);
+  ASSERT_GT(subject.toUtf8().size(), 4096);
+  Queue("buyer@mail.test", subject);
+  StartServer();
+  ASSERT_TRUE(WaitFor(1, 0));
+  EXPECT_TRUE(FilesIn(root + "BadMail").isEmpty());
+  ASSERT_EQ(sink.Messages().size(), 1);
+  const QJsonObject read = ReadMessageWithPython(sink.Message(0));
+  EXPECT_EQ(read["subject"].toString(), subject.trimmed());
+  EXPECT_EQ(read["to"].toString(), QStringLiteral("buyer@mail.test"));
+  EXPECT_LE(read["longest_line"].toInt(), 998);
+  EXPECT_LE(read["longest_header_line"].toInt(), 78);
+  EXPECT_LE(read["longest_encoded_word"].toInt(), 75);
+}
+
+TEST_F(Delivery, StartRemovesTemporaryFilesLeftByAKilledWriter) {
+  TSmtpSink sink({});
+  ASSERT_TRUE(sink.Started());
+  UseSmartHost(sink.Port());
+  const QString queued = Queue("buyer@mail.test", "queued");
+  QFile::copy(queued, root + "Queue/.kelvo-Ab12Cd.tmp"); // complete, but never given its name
+  QFile half(root + "Queue/.kelvo-Ef34Gh.tmp");
+  ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+  half.write("From: shop@example.test\r\nTo: buy");
+  half.close();
+  StartServer();
+  EXPECT_TRUE(FilesIn(root + "Queue", true).filter(".tmp").isEmpty());
+  ASSERT_TRUE(WaitFor(1, 0));
+  QThread::msleep(300);
+  EXPECT_EQ(sink.Count("ACCEPTED"), 1);
+}
+
+// A submission server with STARTTLS and AUTH (aiosmtpd), with the certificate the settings trust.
+class SmartHostLogin : public Delivery {
+protected:
+  void SetUp() override {
+    Delivery::SetUp();
+    static const TCertificate made = MakeCertificate();
+    certificate = made;
+    ASSERT_TRUE(certificate.Made());
+  }
+  // The smart host as a merchant writes it, with its port, and the login.
+  void UseLogin(int port, const QString &user, const QString &password) {
+    UseSmartHost(port);
+    Set("SmartHostCAFile", certificate.certificate);
+    QString error;
+    ASSERT_TRUE(TMailSettings::WriteSmartHostLogin(user, password, &error)) << error.toStdString();
+  }
+  TSmtpSink::TOptions Submission(bool tls = true) {
+    TSmtpSink::TOptions o;
+    if (tls) o.tls = certificate;
+    o.auth = QStringLiteral("shop:S3cret pass");
+    return o;
+  }
+  TCertificate certificate;
+};
+
+TEST_F(SmartHostLogin, LogsInOverStartTls) {
+  TSmtpSink sink(Submission());
+  ASSERT_TRUE(sink.Started());
+  UseLogin(sink.Port(), "shop", "S3cret pass");
+  Queue("buyer@mail.test", "first");
+  Queue("buyer@mail.test", "second");
+  StartServer();
+  ASSERT_TRUE(WaitFor(2, 0));
+  EXPECT_EQ(sink.Count("AUTH PLAIN shop ok tls=1") + sink.Count("AUTH LOGIN shop ok tls=1"), sink.Count("AUTH"));
+  EXPECT_GE(sink.Count("AUTH"), 1);
+  EXPECT_EQ(sink.Count("DATA tls=1"), 2);
+  // The password is kept apart from the settings file, which only its owner can read.
+  QFile settings(kelvo::UserSettingsFile(QStringLiteral("TallyMailer")));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(settings.readAll().contains("S3cret"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(TSecretStore().FallbackFile()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(SmartHostLogin, WithoutALoginStartTlsIsUsedWhenOffered) {
+  TSmtpSink::TOptions o;
+  o.tls = certificate;
+  TSmtpSink sink(o);
+  ASSERT_TRUE(sink.Started());
+  UseSmartHost(sink.Port()); // no login, and the self-signed certificate is not checked
+  Queue("buyer@mail.test");
+  StartServer();
+  ASSERT_TRUE(WaitFor(1, 0));
+  EXPECT_EQ(sink.Count("DATA tls=1"), 1);
+}
+
+TEST_F(SmartHostLogin, TheLoginIsNeverSentWithoutTls) {
+  // Servers that would take the login in the clear, or over TLS with a certificate nobody vouches for.
+  for (const bool tls : {false, true}) {
+    TSmtpSink::TOptions o = Submission(tls);
+    o.authWithoutTls = true;
+    TSmtpSink sink(o);
+    ASSERT_TRUE(sink.Started());
+    UseLogin(sink.Port(), "shop", "S3cret pass");
+    if (tls) Set("SmartHostCAFile", "");
+    const QString queued = Queue("buyer@mail.test");
+    StartServer();
+    ASSERT_TRUE(WaitUntil([&] { return sink.Count("EHLO") >= 1; }, 10000));
+    QThread::msleep(1500);
+    EXPECT_EQ(sink.Count("AUTH"), 0) << "tls " << tls;
+    EXPECT_EQ(sink.Count("RCPT"), 0) << "tls " << tls;
+    // The message waits for settings that work; it is not given up.
+    EXPECT_TRUE(QFileInfo::exists(queued));
+    EXPECT_TRUE(Bad().isEmpty());
+    server.reset();
+    QFile::remove(queued);
+  }
+}
+
+TEST_F(SmartHostLogin, RefusedPasswordWaitsUntilItIsCorrected) {
+  TSmtpSink sink(Submission());
+  ASSERT_TRUE(sink.Started());
+  UseLogin(sink.Port(), "shop", "wrong");
+  Queue("buyer@mail.test");
+  StartServer();
+  ASSERT_TRUE(WaitUntil([&] { return sink.Count("AUTH PLAIN shop refused") + sink.Count("AUTH LOGIN shop refused") >= 1; }, 10000));
+  QThread::msleep(500);
+  EXPECT_TRUE(Bad().isEmpty());
+  EXPECT_EQ(Queued().size(), 1);
+  // The merchant types the right password: the next attempt uses it.
+  ASSERT_TRUE(TMailSettings::WriteSmartHostLogin("shop", QStringLiteral("S3cret pass")));
   ASSERT_TRUE(WaitFor(1, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QThread>
 #include <QUdpSocket>
@@ -43,6 +44,28 @@ QStringList FilesIn(const QString &folder, bool all) {
   return files;
 }
 
+QJsonObject ReadMessageWithPython(const QByteArray &message) {
+  const QString file = MakeTempFolder(QStringLiteral("message")) + "/message.eml";
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || out.write(message) != message.size()) return {};
+  out.close();
+  QProcess reader;
+  reader.start(QStringLiteral("/usr/bin/python3"), {SourceDir() + "/tests/mail/peers/read_message.py", file});
+  if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return {};
+  return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+TCertificate MakeCertificate() {
+  const QString folder = MakeTempFolder(QStringLiteral("certificate"));
+  TCertificate made{folder + "/certificate.pem", folder + "/key.pem"};
+  QProcess openssl;
+  openssl.start(QStringLiteral("openssl"),
+                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
+                 "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", made.key, "-out", made.certificate});
+  if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) return {};
+  return made;
+}
+
 TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
   if (m_options.port == 0) m_options.port = FreePort();
   m_folder = MakeTempFolder(QStringLiteral("sink"));
@@ -57,6 +80,9 @@ TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
                    "--rcpt-fail-count", QString::number(m_options.rcptFailCount),
                    "--data-delay", QString::number(m_options.dataDelay)};
   if (m_options.countOnly) args << "--count-only";
+  if (m_options.tls.Made()) args << "--tls-cert" << m_options.tls.certificate << "--tls-key" << m_options.tls.key;
+  if (!m_options.auth.isEmpty()) args << "--auth" << m_options.auth;
+  if (m_options.authWithoutTls) args << "--auth-without-tls";
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedChannels);
   m_process->start(QStringLiteral("/usr/bin/python3"), args);

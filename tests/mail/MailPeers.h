@@ -1,6 +1,7 @@
 #pragma once
 // Real peers of the mail tests on loopback addresses: an SMTP sink (python3-aiosmtpd) and a name server
 // answering MX records (dnsmasq), each started by the test and stopped by it, with bounded waits.
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,18 @@ bool WaitUntil(const std::function<bool()> &done, int ms);
 // The "*.eml" files (or all files with `all`) of a folder, sorted.
 QStringList FilesIn(const QString &folder, bool all = false);
 
+// A message as Python's own e-mail parser reads it (tests/mail/peers/read_message.py): "subject", "from",
+// "to", "body" decoded, and "longest_line", "longest_header_line", "longest_encoded_word" in octets.
+// `message` is the message text, optionally after the sink's envelope lines.
+QJsonObject ReadMessageWithPython(const QByteArray &message);
+
+// A self-signed certificate for 127.0.0.1 and localhost (made by the openssl command), for TLS peers.
+struct TCertificate {
+  QString certificate, key;
+  bool Made() const { return !certificate.isEmpty(); }
+};
+TCertificate MakeCertificate();
+
 class TSmtpSink {
 public:
   struct TOptions {
@@ -25,6 +38,9 @@ public:
     QString rcptReply = QStringLiteral("451 4.7.1 Please try again later");
     double dataDelay = 0;
     bool countOnly = false;
+    TCertificate tls;      // offers STARTTLS with this certificate
+    QString auth;          // "user:password": offers AUTH and requires it
+    bool authWithoutTls = false; // offers AUTH on a plain connection too
   };
   explicit TSmtpSink(const TOptions &options);
   ~TSmtpSink();

@@ -10,11 +10,13 @@
 #include "TfrmMainForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSystemTrayIcon>
@@ -41,6 +43,9 @@ void set(const char *name, const QString &value) {
   WriteRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, QLatin1String(name), TRegistryValueType::Text,
                      value);
 }
+
+// Where a user clicks a check box: on its box at the left.
+QPoint indicator(QWidget *checkBox) { return QPoint(8, checkBox->height() / 2); }
 
 // Closes the next modal dialog after checking it with `check`.
 void closeNextModal(std::function<void(QWidget *)> check) {
@@ -69,7 +74,72 @@ private slots:
     QCOMPARE(dialog.edtSmartHost->palette().color(QPalette::Base), dialog.palette().color(QPalette::Button));
     QCOMPARE(dialog.edtDNS->text(), QString());
     QVERIFY(dialog.btnOK->isDefault());
-    QVERIFY(dialog.lblDNSExplanation->text().contains(QStringLiteral("Windows 95 users")));
+    QVERIFY(dialog.lblDNSExplanation->text().contains(QStringLiteral("name server of this computer")));
+    // The login belongs to the smart host: off, and its boxes disabled, until both are chosen.
+    QVERIFY(!dialog.chkLogin->isChecked());
+    QVERIFY(!dialog.chkLogin->isEnabled());
+    QVERIFY(!dialog.edtUserName->isEnabled() && !dialog.edtPassword->isEnabled());
+    QCOMPARE(dialog.edtPassword->echoMode(), QLineEdit::Password);
+  }
+
+  void noWordingSpeaksOfWindows() {
+    for (const auto wording : {TfrmMailSettings::TWording::MailServer, TfrmMailSettings::TWording::OrderManager}) {
+      TfrmMailSettings dialog(nullptr, wording);
+      for (const QLabel *label : dialog.findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QStringLiteral("Windows")), qPrintable(label->text()));
+    }
+  }
+
+  void loginIsStoredWithThePasswordApartAndNeverShown() {
+    TfrmMailSettings dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.rdoSmartHost, Qt::LeftButton);
+    QTest::keyClicks(dialog.edtSmartHost, QStringLiteral("smtp.isp.test"));
+    QVERIFY(dialog.chkLogin->isEnabled());
+    QTest::mouseClick(dialog.chkLogin, Qt::LeftButton, {}, indicator(dialog.chkLogin));
+    QVERIFY(dialog.edtUserName->isEnabled() && dialog.edtPassword->isEnabled());
+    // A login without a user name or a password keeps the dialog open with a warning.
+    QString warning;
+    auto boxText = [&](QWidget *w) {
+      auto *box = qobject_cast<QMessageBox *>(w);
+      warning = box ? box->text() : QString();
+    };
+    closeNextModal(boxText);
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    QVERIFY2(warning.contains(QStringLiteral("user name")), qPrintable(warning));
+    QVERIFY(dialog.isVisible());
+    QTest::keyClicks(dialog.edtUserName, QStringLiteral("shop"));
+    warning.clear();
+    closeNextModal(boxText);
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    QVERIFY2(warning.contains(QStringLiteral("password")), qPrintable(warning));
+    QTest::keyClicks(dialog.edtPassword, QStringLiteral("S3cret!"));
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(TMailSettings::SmartHostUser(), QStringLiteral("shop"));
+    QCOMPARE(TMailSettings::SmartHostPassword(), QStringLiteral("S3cret!"));
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().contains("S3cret"));
+
+    // Opened again, the password box stays empty; left empty, the stored password is kept.
+    TfrmMailSettings again;
+    again.show();
+    QVERIFY(again.chkLogin->isChecked());
+    QCOMPARE(again.edtUserName->text(), QStringLiteral("shop"));
+    QCOMPARE(again.edtPassword->text(), QString());
+    QVERIFY(!again.edtPassword->placeholderText().isEmpty());
+    QTest::mouseClick(again.btnOK, Qt::LeftButton);
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    QCOMPARE(TMailSettings::SmartHostPassword(), QStringLiteral("S3cret!"));
+
+    // Without the login the password goes.
+    TfrmMailSettings third;
+    third.show();
+    QTest::mouseClick(third.chkLogin, Qt::LeftButton, {}, indicator(third.chkLogin));
+    QTest::mouseClick(third.btnOK, Qt::LeftButton);
+    QCOMPARE(TMailSettings::SmartHostUser(), QString());
+    QVERIFY(!TMailSettings::HasSmartHostPassword());
   }
 
   void smartHostChosenByItsLabelIsStoredWithTheNameServerKept() {
@@ -112,10 +182,10 @@ private slots:
     QCOMPARE(TMailSettings::UseOption(), 0);
   }
 
-  void orderManagerWordingLeavesOutWindows95() {
+  void orderManagerWordingLeavesOutTheNameServerSentence() {
     TfrmMailSettings dialog(nullptr, TfrmMailSettings::TWording::OrderManager);
     const QString text = dialog.lblDNSExplanation->text();
-    QVERIFY(!text.contains(QStringLiteral("Windows 95")));
+    QVERIFY(!text.contains(QStringLiteral("name server of this computer")));
     QVERIFY(text.startsWith(QStringLiteral("This method will allow you to send mail without specifing a mail server name. \n\n")));
     QVERIFY(text.endsWith(QStringLiteral("unless there are problems sending email.")));
   }
@@ -154,8 +224,21 @@ private slots:
     QCOMPARE(form.lvQueue->headerItem()->text(0), QStringLiteral("Subject"));
     QCOMPARE(form.lvQueue->headerItem()->text(1), QStringLiteral("To"));
     QCOMPARE(form.lvQueue->headerItem()->text(2), QStringLiteral("From"));
-    // No notification area offscreen: the window shows itself.
-    QCOMPARE(form.isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
+    // Offscreen nobody could see the window: it stays hidden and lists nothing until it is shown.
+    QVERIFY(TfrmMainForm::IsHeadlessPlatform());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.lvQueue->topLevelItemCount(), 0);
+    QVERIFY(connection.dials >= 1); // queued messages: Start asks for a connection all the same
+    // Hidden, a new queue file still starts a stopped engine.
+    QTRY_VERIFY_WITH_TIMEOUT(server->IsRunning(), 5000);
+    form.mnuitmStop->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!server->IsRunning() && form.mnuitmStart->isEnabled(), 5000);
+    const QString hiddenNew = queue(QStringLiteral("d@mail.test"), QStringLiteral("While hidden"));
+    QTRY_VERIFY_WITH_TIMEOUT(server->IsRunning(), 5000);
+    QCOMPARE(form.lvQueue->topLevelItemCount(), 0);
+    QVERIFY(QFile::remove(hiddenNew));
+    form.mnuitmShowQueue->trigger();
+    QVERIFY(form.isVisible());
     QCOMPARE(form.lvQueue->topLevelItemCount(), 2);
     QStringList subjects;
     for (int i = 0; i < 2; ++i) {
@@ -166,7 +249,6 @@ private slots:
     }
     subjects.sort();
     QCOMPARE(subjects, QStringList({"First", "Second"}));
-    QVERIFY(connection.dials >= 1); // queued messages: Start asks for a connection
 
     // The engine's notifications drive the menus and the icon.
     QTRY_VERIFY_WITH_TIMEOUT(!form.mnuitmStart->isEnabled(), 5000);

@@ -3,12 +3,18 @@
 #include "TMailError.h"
 #include "TMailSettings.h"
 #include "TSMTPMessage.h"
+#include "TSecretStore.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(", ").toStdString(); }
@@ -197,6 +203,56 @@ TEST(QueueFile, LoadFromFileReadsHeadersAndBody) {
   }
 }
 
+TEST(QueueFile, HeaderValuesLongerThanTheFirstBlockReadBackWhole) {
+  // The header lines after a value longer than 4,096 bytes still count: the message keeps its recipient and
+  // is filed below its own destination.
+  const QString queue = MakeTempFolder("queue");
+  QMutex lock;
+  const struct {
+    const char *name;
+    QString TSMTPMessage::*field;
+    QString value;
+  } cases[] = {
+      {"long subject", &TSMTPMessage::Subject, QString(5000, QChar('S'))},
+      {"long subject in Chinese", &TSMTPMessage::Subject, QString(3000, QChar(0x8A02))}, // 9,000 bytes
+      {"long sender", &TSMTPMessage::From, QString(4100, QChar('f')) + "@shop.test"},
+      {"long destination", &TSMTPMessage::DestinationPath, "/tmp/" + QString(4200, QChar('d')) + "/"},
+  };
+  for (const auto &c : cases) {
+    TSMTPMessage m = sample(QStringLiteral("/tmp/account/"));
+    m.*(c.field) = c.value;
+    TSMTPMessage back;
+    ASSERT_EQ(back.LoadFromFile(m.Send(queue, lock), lock), TSMTPMessage::TLoadResult::Loaded) << c.name;
+    EXPECT_EQ(back.From, m.From) << c.name;
+    EXPECT_EQ(back.Recipient, m.Recipient) << c.name;
+    EXPECT_EQ(back.Subject, m.Subject) << c.name;
+    EXPECT_EQ(back.DestinationPath, m.DestinationPath) << c.name;
+    EXPECT_EQ(back.MessageBody, m.MessageBody) << c.name;
+  }
+}
+
+TEST(QueueFile, TemporaryFilesOfKilledWritersAreRemoved) {
+  const QString queue = MakeTempFolder("queue");
+  QMutex lock;
+  const QString queued = sample(QStringLiteral("/tmp/account/")).Send(queue, lock);
+  // One writer was killed after writing all of its file, one while writing; a third still writes (it
+  // holds the file's lock).
+  writeFile(queue + "/.kelvo-AbC123.tmp", readAll(queued));
+  writeFile(queue + "/.kelvo-dEf456.tmp", "From: a@b.test\r\nTo: c@");
+  writeFile(queue + "/.kelvo-GhI789.tmp", "From: a@b.test\r\n");
+  const int writer = ::open(QFile::encodeName(queue + "/.kelvo-GhI789.tmp").constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  writeFile(queue + "/notes.tmp", "not ours");
+
+  EXPECT_EQ(kelvo::mail::RemoveAbandonedTemporaries(queue), 2);
+  QStringList left = QDir(queue).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  EXPECT_EQ(left, QStringList({".kelvo-GhI789.tmp", QFileInfo(queued).fileName(), "notes.tmp"}));
+  ::close(writer);
+  EXPECT_EQ(kelvo::mail::RemoveAbandonedTemporaries(queue), 1); // its writer is gone now
+}
+
 TEST(QueueFile, RoundTripKeepsTextExactly) {
   const QString queue = MakeTempFolder("queue");
   QMutex lock;
@@ -306,6 +362,52 @@ TEST(MailSettings, ReadAfreshWithDefaults) {
   WriteRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, "UseOption", TRegistryValueType::Text, "yes");
   EXPECT_EQ(TMailSettings::UseOption(), 0);
   QFile::remove(file);
+}
+
+TEST(MailSettings, SmartHostPortFollowsTheLogin) {
+  const struct {
+    const char *smartHost;
+    bool login;
+    const char *host;
+    int port;
+  } cases[] = {{"smtp.isp.test", false, "smtp.isp.test", 25},     {"smtp.isp.test", true, "smtp.isp.test", 587},
+               {"smtp.isp.test:2525", true, "smtp.isp.test", 2525}, {"smtp.isp.test:25", true, "smtp.isp.test", 25},
+               {"[::1]", true, "::1", 587},                         {"[::1]:465", false, "::1", 465}};
+  for (const auto &c : cases) {
+    const THostAndPort hp = SmartHostAddress(c.smartHost, c.login);
+    EXPECT_EQ(hp.host, QString(c.host)) << c.smartHost;
+    EXPECT_EQ(hp.port, c.port) << c.smartHost << " login " << c.login;
+  }
+}
+
+TEST(MailSettings, WithoutAKeyringThePasswordIsKeptInAFileOnlyItsOwnerReads) {
+  // This test runs without a session bus, so no keyring answers.
+  TSecretStore secrets;
+  QFile::remove(secrets.FallbackFile());
+  EXPECT_FALSE(secrets.Read("SmartHost").has_value());
+  const QString password = QStringLiteral("pa=ss\nwörd 1");
+  ASSERT_TRUE(secrets.Write("SmartHost", password));
+  EXPECT_EQ(secrets.LastPlace(), TSecretStore::TPlace::File);
+  ASSERT_TRUE(secrets.Write("Other", "kept"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(secrets.FallbackFile()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(TSecretStore().Read("SmartHost"), std::optional<QString>(password));
+  secrets.Remove("SmartHost");
+  EXPECT_FALSE(secrets.Read("SmartHost").has_value());
+  EXPECT_EQ(secrets.Read("Other"), std::optional<QString>("kept"));
+
+  // Through the settings: the user name in the settings file, the password never there; no user name, no
+  // password.
+  ASSERT_TRUE(TMailSettings::WriteSmartHostLogin("shop", QStringLiteral("S3cret")));
+  EXPECT_EQ(TMailSettings::SmartHostUser(), QStringLiteral("shop"));
+  EXPECT_EQ(TMailSettings::SmartHostPassword(), QStringLiteral("S3cret"));
+  EXPECT_FALSE(readAll(kelvo::UserSettingsFile(QStringLiteral("TallyMailer"))).contains("S3cret"));
+  ASSERT_TRUE(TMailSettings::WriteSmartHostLogin("shop", std::nullopt)); // keeps the stored password
+  EXPECT_EQ(TMailSettings::SmartHostPassword(), QStringLiteral("S3cret"));
+  ASSERT_TRUE(TMailSettings::WriteSmartHostLogin("", std::nullopt));
+  EXPECT_EQ(TMailSettings::SmartHostPassword(), QString());
+  EXPECT_FALSE(TMailSettings::HasSmartHostPassword());
 }
 
 TEST(MailSettings, HostAndPort) {

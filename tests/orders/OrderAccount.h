@@ -4,7 +4,9 @@
 #include "TApp.h"
 #include "TdmOrders.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kelvo::test {
@@ -25,5 +27,17 @@ struct ConnectedApp {
   std::unique_ptr<TdmOrders> dm;
   std::unique_ptr<class TCustomerMgt> settings;
 };
+
+// The built TallyCustMngmt run as a merchant's script runs it: `input` on standard input (bounded wait).
+struct ProgramRun {
+  int exitCode = -1;
+  QString out, err;
+};
+ProgramRun RunOrderManager(const QStringList &args, const QByteArray &input = QByteArray());
+
+// On a private session bus: programs the bus starts get the test's settings and data folders (offscreen),
+// and the mail server the bus started is stopped (bounded wait).
+void ShareEnvironmentWithTheBus();
+void StopMailServer();
 
 } // namespace kelvo::test

@@ -3,9 +3,13 @@
 #include "OrderAccount.h"
 #include "TCustomerMgt.h"
 #include "TOrders.h"
+#include "TOrderProducts.h"
+#include "TCustomers.h"
+#include "TCustomerGroups.h"
 #include "TallyHostShop.h"
 #include "TestEnvironment.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -14,35 +18,21 @@ using namespace kelvo::test;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-ProgramRun run(const QStringList &args, const QByteArray &input = QByteArray()) {
-  QProcess p;
-  p.start(BinDir() + "/TallyCustMngmt", args);
-  ProgramRun r;
-  if (!p.waitForStarted(10000)) return r;
-  p.write(input);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    p.waitForFinished(5000);
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
+ProgramRun run(const QStringList &args, const QByteArray &input = QByteArray()) { return RunOrderManager(args, input); }
 
 TEST(OrderCommandLine, HelpListsEveryCommand) {
   const ProgramRun r = run({"--help"});
   EXPECT_EQ(r.exitCode, 0);
   for (const char *usage : {"--new-account FOLDER NAME --registration-id ID", "--download ACCOUNT.ord --user USER",
-                            "--orders ACCOUNT.ord [--status all|new|unprocessed|processed]", "standard input"})
+                            "--orders ACCOUNT.ord [--status all|new|unprocessed|processed]", "standard input",
+                            "--report ACCOUNT.ord ORDER (--html FILE | --pdf FILE)", "--customers ACCOUNT.ord [--group ID]",
+                            "--groups ACCOUNT.ord", "--add-template ACCOUNT.ord NAME --subject TEXT --body FILE",
+                            "--templates ACCOUNT.ord", "--send ACCOUNT.ord --template ID (--customer ID | --group ID)...",
+                            "--mail-log ACCOUNT.ord --list sent|outbox|failed"})
     EXPECT_TRUE(r.out.contains(usage)) << usage << "\n" << r.out.toStdString();
+  const ProgramRun version = run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.startsWith("TallyCustMngmt ")) << version.out.toStdString();
 }
 
 TEST(OrderCommandLine, WrongArgumentsExitWithTwo) {
@@ -56,6 +46,16 @@ TEST(OrderCommandLine, WrongArgumentsExitWithTwo) {
       {"--download", folder + "/Shop.ord", "--user"},                           // user without a value
       {"--orders", folder + "/Shop.ord", "--status", "pending"},
       {"--orders"},
+      {"--report", folder + "/Shop.ord", "7001"},                               // no output
+      {"--report", folder + "/Shop.ord", "7001", "--html", "a", "--pdf", "b"},  // both
+      {"--report", folder + "/Shop.ord", "x", "--html", "a"},
+      {"--customers", folder + "/Shop.ord", "--group", "none"},
+      {"--add-template", folder + "/Shop.ord", "News", "--subject", "Hi"},      // no body
+      {"--add-template", folder + "/Shop.ord", " ", "--subject", "Hi", "--body", "b"},
+      {"--send", folder + "/Shop.ord", "--template", "1"},                      // no recipient
+      {"--send", folder + "/Shop.ord", "--customer", "1"},                      // no template
+      {"--send", folder + "/Shop.ord", "--template", "1", "--group"},
+      {"--mail-log", folder + "/Shop.ord", "--list", "drafts"},
       {"--no-such-command"},
   };
   for (const QStringList &args : cases) {
@@ -179,3 +179,72 @@ TEST(OrderCommandLine, DownloadAgainstTallyHost) {
 }
 
 } // namespace
+
+TEST(OrderCommandLine, ReportsCustomersGroupsAndTemplates) {
+  OrderAccount account("1001", "clilists");
+  {
+    ConnectedApp connected(account);
+    auto order = connected.app->Orders()->Add();
+    order->SetID(7001);
+    order->SetCustomerName("Ann <b>Lee</b>");
+    order->SetTotal(22);
+    order->Update();
+    auto line = order->Products()->Add();
+    line->SetProductCode("T1");
+    line->SetProduct("Oolong");
+    line->SetQuantity(2);
+    line->SetUnitPrice(10);
+    line->SetTaxRate(0.1);
+    line->Update();
+    auto g = connected.app->CustomerGroups()->Add();
+    g->SetName("Tea club");
+    g->Update();
+    auto c = connected.app->Customers()->Add();
+    c->SetName("Ann\tLee");
+    c->SetEmailAddress("ann@mail.test");
+    c->Update();
+    g->AddMember(*c);
+  }
+  const QString html = account.folder + "report.html", pdf = account.folder + "report.pdf";
+  ProgramRun r = run({"--report", account.accountFile, "7001", "--html", html}, "secret7\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QFile page(html);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("Ann &lt;b&gt;Lee&lt;/b&gt;"));
+  EXPECT_TRUE(text.contains("Oolong"));
+  r = run({"--report", account.accountFile, "7001", "--pdf", pdf}, "secret7\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  r = run({"--report", account.accountFile, "7999", "--html", html}, "secret7\n");
+  EXPECT_EQ(r.exitCode, 1) << "no such order";
+  EXPECT_FALSE(r.err.isEmpty());
+
+  // Lists: one line per item, fields separated by tabs (a tab inside a field becomes a blank).
+  r = run({"--customers", account.accountFile}, "secret7\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "1\tAnn Lee\tann@mail.test\n");
+  r = run({"--groups", account.accountFile}, "secret7\n");
+  EXPECT_TRUE(r.out.contains("\tTea club\t0\t1\n")) << r.out.toStdString();
+  const QString groupId = r.out.section('\n', -2, -2).section('\t', 0, 0);
+  r = run({"--customers", account.accountFile, "--group", groupId}, "secret7\n");
+  EXPECT_EQ(r.out, "1\tAnn Lee\tann@mail.test\n");
+  r = run({"--customers", account.accountFile, "--group", "999"}, "secret7\n");
+  EXPECT_EQ(r.exitCode, 1);
+
+  QFile body(account.folder + "body.html");
+  ASSERT_TRUE(body.open(QIODevice::WriteOnly));
+  body.write("<p>Hello</p>");
+  body.close();
+  r = run({"--add-template", account.accountFile, "Welcome", "--subject", "Hello there", "--body", body.fileName()},
+          "secret7\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QString id = r.out.trimmed();
+  r = run({"--templates", account.accountFile}, "secret7\n");
+  EXPECT_EQ(r.out, id + "\tWelcome\tHello there\n");
+  r = run({"--mail-log", account.accountFile, "--list", "failed"}, "secret7\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+}

@@ -40,39 +40,75 @@ void loadTranslations(QCoreApplication &app) {
   }
 }
 
+const char *const Version = "1.0.1";
+
 void printUsage() {
-  std::fputs("Usage: KelvoSMTPServer [REGSERVER | UNREGSERVER | AUTOMATION | EMBEDDING]\n"
+  std::fputs("Usage: KelvoSMTPServer [REGSERVER | UNREGSERVER | AUTOMATION | EMBEDDING | --help | --version]\n"
              "  (no switch)   start the mail server: queue window, notification-area icon, delivery\n"
              "  REGSERVER     write the session bus activation file for this executable and end\n"
              "  UNREGSERVER   remove the activation file and end\n"
-             "  AUTOMATION, EMBEDDING   a start by the session bus on a client's request\n"
-             "Switches may follow \"-\" or \"/\" and are read in any case.\n",
+             "  AUTOMATION, EMBEDDING   a start by the session bus on a client's request (runs without a\n"
+             "                window when there is no display)\n"
+             "  -h, --help    show this help and end\n"
+             "  --version     show the version and end\n"
+             "Switches may follow \"-\" or \"/\" and are read in any case.\n"
+             "Without a display: QT_QPA_PLATFORM=offscreen KelvoSMTPServer delivers the queue without a window;\n"
+             "programs that hand it messages start it through the session bus on their own.\n",
              stdout);
+}
+
+bool hasDisplay(const QStringList &arguments) {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || arguments.contains(QLatin1String("-platform"));
 }
 
 } // namespace
 
-TServerApplication::TSwitch TServerApplication::ParseSwitch(const QStringList &arguments) {
-  for (const QString &argument : arguments.mid(1)) {
-    QString s = argument;
-    if (s == QLatin1String("--help") || s == QLatin1String("-h") || s == QLatin1String("/?")) return TSwitch::Help;
-    while (s.startsWith('-') || s.startsWith('/')) s.remove(0, 1);
-    s = s.toUpper();
-    if (s == QLatin1String("REGSERVER")) return TSwitch::RegServer;
-    if (s == QLatin1String("UNREGSERVER")) return TSwitch::UnregServer;
-    if (s == QLatin1String("AUTOMATION") || s == QLatin1String("EMBEDDING")) return TSwitch::Automation;
-    return TSwitch::Unknown;
+TServerApplication::TSwitch TServerApplication::ParseSwitch(const QStringList &arguments, QString *unknown) {
+  TSwitch found = TSwitch::None;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString &argument = arguments.at(i);
+    if (argument == QLatin1String("-platform") && i + 1 < arguments.size()) {
+      ++i; // Qt's own option, read by the application object
+      continue;
+    }
+    TSwitch current = TSwitch::Unknown;
+    if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("/?")) {
+      current = TSwitch::Help;
+    } else if (argument == QLatin1String("--version")) {
+      current = TSwitch::Version;
+    } else {
+      QString s = argument;
+      while (s.startsWith('-') || s.startsWith('/')) s.remove(0, 1);
+      s = s.toUpper();
+      if (s == QLatin1String("REGSERVER"))
+        current = TSwitch::RegServer;
+      else if (s == QLatin1String("UNREGSERVER"))
+        current = TSwitch::UnregServer;
+      else if (s == QLatin1String("AUTOMATION") || s == QLatin1String("EMBEDDING"))
+        current = TSwitch::Automation;
+    }
+    if (current == TSwitch::Unknown || found != TSwitch::None) {
+      if (unknown) *unknown = argument;
+      return TSwitch::Unknown;
+    }
+    found = current;
   }
-  return TSwitch::None;
+  return found;
 }
 
 int TServerApplication::Run(int argc, char **argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const TSwitch option = ParseSwitch(arguments);
-  if (option == TSwitch::Help || option == TSwitch::Unknown) {
-    printUsage();
-    return option == TSwitch::Help ? 0 : 2;
+  QString unknown;
+  const TSwitch option = ParseSwitch(arguments, &unknown);
+  switch (option) {
+  case TSwitch::Help: printUsage(); return 0;
+  case TSwitch::Version: std::printf("KelvoSMTPServer %s\n", Version); return 0;
+  case TSwitch::Unknown:
+    std::fprintf(stderr, "KelvoSMTPServer: unknown option \"%s\"; see KelvoSMTPServer --help\n", qPrintable(unknown));
+    return 2;
+  default: break;
   }
   if (option == TSwitch::RegServer || option == TSwitch::UnregServer) {
     QCoreApplication app(argc, argv);
@@ -84,13 +120,21 @@ int TServerApplication::Run(int argc, char **argv) {
     return ok ? 0 : 1;
   }
 
-  // Started by the bus in a session without a display, the server still delivers the queue.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+  if (!hasDisplay(arguments)) {
+    if (option != TSwitch::Automation) {
+      std::fputs("KelvoSMTPServer: there is no display to show the message queue on.\n"
+                 "To deliver the queue without a window, run: QT_QPA_PLATFORM=offscreen KelvoSMTPServer\n"
+                 "Programs that hand it messages start it through the session bus on their own.\n",
+                 stderr);
+      return 1;
+    }
+    // Started by the bus in a session without a display, the server still delivers the queue.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TallyMailer"));
-  QApplication::setApplicationDisplayName(QStringLiteral("TallyMailer"));
+  QApplication::setApplicationVersion(QLatin1String(Version));
+  // No display name: the desktop would append it to every caption, which carries the name already.
   QApplication::setQuitOnLastWindowClosed(false);
   loadTranslations(app);
 

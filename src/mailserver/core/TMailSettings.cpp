@@ -3,13 +3,19 @@
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
 #include "RegistryStore.h"
+#include "TSecretStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHostAddress>
 
+#include <functional>
 #include <mutex>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 const QString TMailSettings::Key = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer");
 
@@ -38,33 +44,116 @@ TFileStamp stampOf(const QString &file) {
   return stamp;
 }
 
+QString readStored(const QString &name) {
+  return ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
+      .toString()
+      .trimmed();
+}
+
 // Every value is read from the store afresh whenever the user's or the system's file changed since the last
 // read, so a change made by either program counts from its next use; unchanged files are not parsed again
-// for every message.
-QString readText(const QString &name) {
+// for every message. `load` reads a value that is not cached; it runs without the lock held (a keyring may
+// take its time), and what it read is kept only if the files did not change meanwhile.
+// Whether the settings files may have changed since the last look. An inotify watch on the folders of the
+// user's and the system's file answers with one read that finds nothing while nothing changed. A folder
+// that does not exist yet is stood in for by its nearest existing parent, whose every event counts as a
+// possible change. When something may have changed, the files' stamps decide. The kernel queues an event
+// before a write returns, so a change made by either program is seen by the next look.
+class TSettingsWatch {
+public:
+  ~TSettingsWatch() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  bool MayHaveChanged(const QString &userFile, const QString &systemFile) {
+    if (m_fd < 0) m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd < 0) return true;
+    bool changed = Watch(m_user, userFile);
+    changed = Watch(m_system, systemFile) || changed;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+      changed = true;
+      for (char *p = buffer; p < buffer + n;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(p);
+        for (TFolder *f : {&m_user, &m_system})
+          if (f->watch == event->wd && (!f->exact || (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))))
+            f->watch = -1; // watched again at the next look: the folder came or went
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return changed;
+  }
+
+private:
+  struct TFolder {
+    QString file; // the settings file whose folder is watched
+    int watch = -1;
+    bool exact = false; // the folder itself, not a parent standing in for it
+  };
+  // True when the watch is new, so that this look cannot rely on it.
+  bool Watch(TFolder &folder, const QString &file) {
+    if (folder.file == file && folder.watch >= 0) return false;
+    if (folder.watch >= 0) ::inotify_rm_watch(m_fd, folder.watch);
+    folder.file = file;
+    folder.watch = -1;
+    const QString path = QFileInfo(file).absolutePath();
+    for (QString candidate = path; folder.watch < 0;) {
+      folder.watch = ::inotify_add_watch(m_fd, QFile::encodeName(candidate).constData(),
+                                         IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |
+                                             IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+      folder.exact = candidate == path;
+      const QString parent = QFileInfo(candidate).absolutePath();
+      if (folder.watch >= 0 || parent == candidate) break;
+      candidate = parent;
+    }
+    return true;
+  }
+  int m_fd = -1;
+  TFolder m_user, m_system;
+};
+
+// Read scopes of this thread, and whether the files were looked at in the outermost one.
+thread_local int t_scopes = 0;
+thread_local bool t_lookedAt = false;
+
+QString cachedValue(const QString &name, const std::function<QString(const QString &)> &load = readStored) {
   static std::mutex lock;
   static TFileStamp userStamp, systemStamp;
   static QHash<QString, QString> values;
   static QString userFile;
-  const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
-  const TFileStamp user = stampOf(file);
-  const TFileStamp system = stampOf(kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")));
-  std::lock_guard guard(lock);
-  if (!(file == userFile && user == userStamp && system == systemStamp)) {
-    values.clear();
-    userFile = file;
-    userStamp = user;
-    systemStamp = system;
+  static quint64 generation = 0;
+  static TSettingsWatch watch;
+  quint64 readIn;
+  {
+    std::lock_guard guard(lock);
+    const bool lookAt = t_scopes == 0 || !t_lookedAt;
+    if (t_scopes > 0) t_lookedAt = true;
+    const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
+    const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
+    TFileStamp user = userStamp, system = systemStamp;
+    if (lookAt && watch.MayHaveChanged(file, systemFile)) {
+      user = stampOf(file);
+      system = stampOf(systemFile);
+    }
+    if (lookAt && !(file == userFile && user == userStamp && system == systemStamp)) {
+      values.clear();
+      userFile = file;
+      userStamp = user;
+      systemStamp = system;
+      ++generation;
+    }
+    const auto found = values.constFind(name);
+    if (found != values.constEnd()) return *found;
+    readIn = generation;
   }
-  const auto found = values.constFind(name);
-  if (found != values.constEnd()) return *found;
-  const QString value =
-      ReadRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, name, TRegistryValueType::Text, QString())
-          .toString()
-          .trimmed();
-  values.insert(name, value);
+  const QString value = load(name);
+  std::lock_guard guard(lock);
+  if (generation == readIn) values.insert(name, value);
   return value;
 }
+
+QString readText(const QString &name) { return cachedValue(name); }
+
+const QString PasswordKey = QStringLiteral("SmartHost");
 
 int readInteger(const QString &name, int defaultValue, int minimum) {
   const QString text = readText(name);
@@ -74,6 +163,12 @@ int readInteger(const QString &name, int defaultValue, int minimum) {
 }
 
 } // namespace
+
+TMailSettings::TReadScope::TReadScope() {
+  if (t_scopes++ == 0) t_lookedAt = false;
+}
+
+TMailSettings::TReadScope::~TReadScope() { --t_scopes; }
 
 QString TMailSettings::DefaultMailRoot() {
   return kelvo::UserDataFolder(QStringLiteral("TallyMailer")) + QStringLiteral("MailRoot/");
@@ -87,6 +182,33 @@ QString TMailSettings::MailRoot() {
 
 int TMailSettings::UseOption() { return readInteger(QStringLiteral("UseOption"), 0, INT_MIN); }
 QString TMailSettings::SmartHost() { return readText(QStringLiteral("SmartHost")); }
+QString TMailSettings::SmartHostUser() { return readText(QStringLiteral("SmartHostUser")); }
+QString TMailSettings::SmartHostCAFile() { return readText(QStringLiteral("SmartHostCAFile")); }
+
+QString TMailSettings::SmartHostPassword() {
+  if (SmartHostUser().isEmpty()) return {};
+  // Cached beside the settings, under a name no stored value can have: the dialog writes the password
+  // before the settings file, so the next change of the file reads it anew.
+  return cachedValue(QStringLiteral("/password"), [](const QString &) {
+    return TSecretStore().Read(PasswordKey).value_or(QString());
+  });
+}
+
+bool TMailSettings::HasSmartHostPassword() { return TSecretStore().Read(PasswordKey).has_value(); }
+
+bool TMailSettings::WriteSmartHostLogin(const QString &user, const std::optional<QString> &password, QString *error) {
+  TSecretStore secrets;
+  if (user.trimmed().isEmpty()) {
+    secrets.Remove(PasswordKey);
+  } else if (password && !secrets.Write(PasswordKey, *password, error)) {
+    return false;
+  }
+  if (WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("SmartHostUser"), TRegistryValueType::Text,
+                         user.trimmed()))
+    return true;
+  if (error) *error = QCoreApplication::translate("TMailSettings", "The mail server settings could not be saved.");
+  return false;
+}
 QString TMailSettings::NameServer() { return readText(QStringLiteral("NameServer")); }
 
 int TMailSettings::DirectPort() {
@@ -111,6 +233,10 @@ bool TMailSettings::WriteDeliveryMethod(int useOption, const QString &nameServer
 bool TMailSettings::WriteMailPath(const QString &mailPath) {
   return WriteRegistryValue(TRegistryRoot::LocalMachine, Key, QStringLiteral("MailPath"), TRegistryValueType::Text,
                             mailPath);
+}
+
+THostAndPort SmartHostAddress(const QString &smartHost, bool login) {
+  return SplitHostAndPort(smartHost, login ? 587 : 25);
 }
 
 THostAndPort SplitHostAndPort(const QString &text, int defaultPort) {

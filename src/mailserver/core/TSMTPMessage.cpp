@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,9 +59,18 @@ bool writeAll(int fd, const QByteArray &data) {
 }
 
 // Creates a hidden temporary file in `folder` that no "*.eml" listing matches; returns its path and fd.
+// The file is locked while it is open, so that a start-up never takes a file being written for one left
+// behind by a writer that was killed.
 int createTemporary(const QString &folder, QByteArray &path) {
   path = QFile::encodeName(AddPathSeparator(folder)) + ".kelvo-XXXXXX.tmp";
-  return ::mkstemps(path.data(), 4);
+  const int fd = ::mkstemps(path.data(), 4);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  return fd;
+}
+
+bool isTemporaryName(const char *name) {
+  const size_t n = std::strlen(name);
+  return std::strncmp(name, ".kelvo-", 7) == 0 && n > 11 && std::strcmp(name + n - 4, ".tmp") == 0;
 }
 
 bool isHeaderSpace(char c) { return static_cast<unsigned char>(c) <= 0x20; }
@@ -125,36 +136,41 @@ QString TSMTPMessage::Send(const QString &queueFolder, QMutex &fileLock, const Q
     return TMailError(TMailError::Kind::WriteFailed,
                       tr("The message could not be written to the queue folder %1: %2").arg(folder, reason));
   };
-  if (!QDir().mkpath(folder)) throw fail(tr("the folder cannot be created"));
-
   QMutexLocker lock(&fileLock);
   const QDateTime now = utcNow.isValid() ? utcNow : QDateTime::currentDateTimeUtc();
   QByteArray temporary;
-  const int fd = createTemporary(folder, temporary);
+  int fd = createTemporary(folder, temporary);
+  // The folder is made when it is missing, not looked for before every message.
+  if (fd < 0 && errno == ENOENT) {
+    if (!QDir().mkpath(folder)) throw fail(tr("the folder cannot be created"));
+    fd = createTemporary(folder, temporary);
+  }
   if (fd < 0) throw fail(systemError(errno));
-  if (!writeAll(fd, data) || ::fsync(fd) != 0) {
-    const int e = errno;
+  // The file stays open (and locked) until it has its name.
+  auto discard = [&](int error) {
+    ::unlink(temporary.constData());
     ::close(fd);
-    ::unlink(temporary.constData());
-    throw fail(systemError(e));
-  }
-  if (::close(fd) != 0) {
-    const int e = errno;
-    ::unlink(temporary.constData());
-    throw fail(systemError(e));
-  }
+    return fail(systemError(error));
+  };
+  if (!writeAll(fd, data) || ::fsync(fd) != 0) throw discard(errno);
   QString error;
   const QString path = kelvo::mail::LinkFileNoReplace(QFile::decodeName(temporary), folder, QueueFileBaseName(now), &error);
   if (path.isEmpty()) {
     ::unlink(temporary.constData());
+    ::close(fd);
     throw fail(error);
   }
+  ::close(fd);
   kelvo::mail::SyncFolder(folder);
   return path;
 }
 
 TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex &fileLock, QString *error) {
   QMutexLocker lock(&fileLock);
+  return LoadFromFile(path, error);
+}
+
+TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QString *error) {
   m_fileName = path;
   m_state = Ready;
   const QByteArray native = QFile::encodeName(path);
@@ -170,11 +186,11 @@ TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex
     ::close(fd);
     return TLoadResult::Unreadable;
   }
-  QByteArray data;
-  data.reserve(qsizetype(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  // A queue file is complete once it has its name: its size is known, and it is read in one go.
+  QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -182,32 +198,52 @@ TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QMutex
       ::close(fd);
       return TLoadResult::Unreadable;
     }
-    data.append(buffer, n);
+    got += n;
   }
+  data.truncate(got);
   ::close(fd);
   ParseQueueFile(data);
   return TLoadResult::Loaded;
 }
 
+namespace {
+// The end of the first empty line in `data` (where the body begins), or -1 when it has none.
+qsizetype bodyStartOf(const QByteArray &data) {
+  const char *begin = data.constData();
+  const char *end = begin + data.size();
+  const char *lineStart = begin;
+  for (const char *p = begin; p < end; ++p) {
+    if (*p != '\r' && *p != '\n') continue;
+    const char *next = p + 1;
+    if (*p == '\r' && next < end && *next == '\n') ++next;
+    if (p == lineStart) return next - begin;
+    lineStart = next;
+    p = next - 1;
+  }
+  return -1;
+}
+} // namespace
+
 void TSMTPMessage::ParseQueueFile(const QByteArray &data) {
-  const QByteArray block = data.left(4096);
+  // The header block is every line before the first empty line, however long its values are. A file that
+  // has no empty line at all (written by hand) keeps the old reading: headers from its first 4,096 bytes,
+  // the body after them.
+  qsizetype bodyStart = bodyStartOf(data);
+  const qsizetype headerEnd = bodyStart >= 0 ? bodyStart : std::min<qsizetype>(data.size(), 4096);
+  if (bodyStart < 0) bodyStart = headerEnd;
+  const QByteArray block = QByteArray::fromRawData(data.constData(), headerEnd);
   qsizetype pos = 0;
-  qsizetype bodyStart = block.size();
   while (pos < block.size()) {
     qsizetype i = pos;
     while (i < block.size() && block[i] != '\r' && block[i] != '\n') ++i;
     const QByteArray line = block.mid(pos, i - pos);
-    qsizetype next;
     if (i == block.size())
-      next = i;
+      pos = i;
     else if (block[i] == '\r' && i + 1 < block.size() && block[i + 1] == '\n')
-      next = i + 2;
+      pos = i + 2;
     else
-      next = i + 1;
-    if (line.isEmpty()) {
-      bodyStart = next;
-      break;
-    }
+      pos = i + 1;
+    if (line.isEmpty()) break;
     if (startsWithNoCase(line, "To:"))
       Recipient = QString::fromUtf8(trimmedValue(line, 3));
     else if (startsWithNoCase(line, "From:"))
@@ -216,9 +252,8 @@ void TSMTPMessage::ParseQueueFile(const QByteArray &data) {
       Subject = QString::fromUtf8(trimmedValue(line, 8));
     else if (startsWithNoCase(line, "X-TallyDestPath:"))
       DestinationPath = QString::fromUtf8(trimmedValue(line, 16));
-    pos = next;
   }
-  MessageBody = QString::fromUtf8(data.mid(bodyStart));
+  MessageBody = QString::fromUtf8(data.constData() + bodyStart, data.size() - bodyStart);
 }
 
 QString TSMTPMessage::OutcomeFolder(bool delivered, const QString &fallbackRoot) const {
@@ -230,15 +265,11 @@ QString TSMTPMessage::MoveToOutcomeFolder(bool delivered, const QString &fallbac
   const QString bare = QFileInfo(m_fileName).fileName();
   const QString folder = OutcomeFolder(delivered, fallbackRoot);
   QString reason;
-  if (QDir().mkpath(folder)) {
-    const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, folder, bare, &reason);
-    if (!moved.isEmpty()) return moved;
-  } else {
-    reason = tr("the folder %1 cannot be created").arg(folder);
-  }
+  const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, folder, bare, &reason);
+  if (!moved.isEmpty()) return moved;
   // The file has to leave the queue all the same, or a later scan would deliver it again.
   const QString fallback = AddPathSeparator(fallbackRoot) + (delivered ? QStringLiteral("Sent/") : QStringLiteral("BadMail/"));
-  if (fallback != folder && QDir().mkpath(fallback)) {
+  if (fallback != folder) {
     QString second;
     const QString moved = kelvo::mail::MoveFileNoReplace(m_fileName, fallback, bare, &second);
     if (!moved.isEmpty()) return moved;
@@ -253,6 +284,28 @@ QString TSMTPMessage::RecipientDomain() const {
 }
 
 namespace kelvo::mail {
+
+int RemoveAbandonedTemporaries(const QString &folder) {
+  const QByteArray native = QFile::encodeName(folder);
+  const int dirFd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return 0;
+  DIR *dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return 0;
+  }
+  int removed = 0;
+  while (dirent *entry = ::readdir(dir)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    // A writer that still runs holds the lock; a killed one does not.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    ::close(fd);
+  }
+  ::closedir(dir);
+  return removed;
+}
 
 void SyncFolder(const QString &folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -280,6 +333,7 @@ QString LinkFileNoReplace(const QString &temporary, const QString &folder, const
 QString MoveFileNoReplace(const QString &source, const QString &folder, const QString &name, QString *error) {
   const QString dir = AddPathSeparator(folder);
   const QByteArray from = QFile::encodeName(source);
+  bool folderMade = false;
   for (int n = 0; n < 100000; ++n) {
     const QString target = dir + nameVariant(name, n);
     const int e = renameNoReplace(from, QFile::encodeName(target));
@@ -287,6 +341,16 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
     // back in the queue and delivered again).
     if (e == 0) return target;
     if (e == EEXIST) continue;
+    if (e == ENOENT && !folderMade && ::faccessat(AT_FDCWD, from.constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+      // The folder is made when the first file goes there, not looked for before every move.
+      folderMade = true;
+      if (!QDir().mkpath(dir)) {
+        if (error) *error = QCoreApplication::translate("TSMTPMessage", "the folder %1 cannot be created").arg(dir);
+        return {};
+      }
+      --n;
+      continue;
+    }
     if (e != EXDEV) {
       if (error) *error = systemError(e);
       return {};
@@ -300,6 +364,7 @@ QString MoveFileNoReplace(const QString &source, const QString &folder, const QS
     const QByteArray data = in.readAll();
     in.close();
     QByteArray temporary;
+    QDir().mkpath(dir);
     const int fd = createTemporary(dir, temporary);
     if (fd < 0) {
       if (error) *error = systemError(errno);

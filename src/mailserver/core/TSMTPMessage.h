@@ -40,7 +40,10 @@ public:
   enum class TLoadResult { Loaded, Vanished, Unreadable };
   // Fills the message from a queue file under `fileLock` and marks it ready.
   TLoadResult LoadFromFile(const QString &path, QMutex &fileLock, QString *error = nullptr);
-  // Parses queue file bytes (headers within the first 4,096 bytes, body after the first empty line).
+  // The same without a lock: a named queue file is complete (Send writes it under a temporary name).
+  TLoadResult LoadFromFile(const QString &path, QString *error = nullptr);
+  // Parses queue file bytes: the header lines up to the first empty line, the body after it. A file without
+  // any empty line gives the headers of its first 4,096 bytes and the body after those bytes.
   void ParseQueueFile(const QByteArray &data);
 
   // The folder the message is filed into after delivery ("Sent/") or failure ("BadMail/"): DestinationPath
@@ -65,11 +68,15 @@ private:
 
 namespace kelvo::mail {
 // Moves `source` to `folder` + `name` without replacing anything: "-1", "-2", ... are put before the
-// extension while the name is taken. Works across file systems (copy, flush, then remove). Returns the
-// new path or empty.
+// extension while the name is taken. The folder is created when it is missing. Works across file systems
+// (copy, flush, then remove). Returns the new path or empty.
 QString MoveFileNoReplace(const QString &source, const QString &folder, const QString &name, QString *error);
 // Gives the complete file `temporary` the name `folder` + `name` (or a free variant), never replacing.
 QString LinkFileNoReplace(const QString &temporary, const QString &folder, const QString &name, QString *error);
 // Flushes a folder's entries to disk.
 void SyncFolder(const QString &folder);
+// Removes the temporary files (".kelvo-*.tmp") that a writer killed before it could name them left in
+// `folder`: files still being written are locked by their writer and stay. Their messages were never
+// reported as queued, so nothing a client believes queued is lost. Returns how many were removed.
+int RemoveAbandonedTemporaries(const QString &folder);
 } // namespace kelvo::mail

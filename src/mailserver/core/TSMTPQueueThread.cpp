@@ -42,8 +42,9 @@ void TSMTPQueueThread::Execute() {
     if (m_server.IsRunning()) m_server.ScanQueue();
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watch < 0) return;
+    // Only new names matter: a file that leaves the queue frees a slot, which its worker refills itself.
     if (::inotify_add_watch(watch, QFile::encodeName(m_queueFolder).constData(),
-                            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR) < 0) {
+                            IN_CREATE | IN_MOVED_TO | IN_ONLYDIR) < 0) {
       qCWarning(lcMailServer) << "The queue folder cannot be watched:" << m_queueFolder;
       ::close(watch);
       return;
@@ -54,7 +55,10 @@ void TSMTPQueueThread::Execute() {
       const int timeout = m_server.MillisecondsToNextRetry();
       // A deferred file that comes due, or a new queue file, needs a new listing; a file that left the queue
       // only frees a slot for the next file of the last listing.
-      bool listAgain = ::poll(fds, 2, timeout) == 0;
+      const int ready = ::poll(fds, 2, timeout);
+      bool listAgain = ready == 0;
+      // Woken by the server (a slot emptied without a worker to refill it, a new retry time, a start).
+      bool refill = ready > 0 && (fds[1].revents & POLLIN);
       if (m_server.IsTerminating()) break;
       for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
         for (char *p = buffer; p < buffer + n;) {
@@ -71,7 +75,7 @@ void TSMTPQueueThread::Execute() {
       if (!m_server.IsRunning()) continue;
       if (listAgain)
         m_server.ScanQueue();
-      else
+      else if (refill)
         m_server.RefillSlots();
     }
     ::close(watch);

@@ -37,6 +37,9 @@ TSMTPServer::TSMTPServer(TConnectionState *connection) {
   m_connection = connection;
   m_queueFolder = GetQueueFolder();
   QDir().mkpath(m_queueFolder);
+  // A writer killed before it could name its file leaves a temporary file behind: it goes at start.
+  if (const int removed = kelvo::mail::RemoveAbandonedTemporaries(m_queueFolder))
+    qCInfo(lcMailServer) << "Removed" << removed << "unfinished queue files left by an interrupted writer";
   m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   for (int i = 0; i < WorkerCount; ++i) m_workers.push_back(std::make_unique<TSMTPTransmissionThread>(*this));
   m_watcher = std::make_unique<TSMTPQueueThread>(*this, m_queueFolder);
@@ -106,6 +109,8 @@ void TSMTPServer::StartServer() {
   }
   {
     std::lock_guard lock(m_slotLock);
+    // Starting a running engine changes nothing: its watcher and workers keep the slots filled.
+    if (m_running) return;
     m_running = true;
   }
   m_work.notify_all();
@@ -121,53 +126,71 @@ void TSMTPServer::StopServer() {
 
 void TSMTPServer::ScanQueue() {
   const QString folder = AddPathSeparator(GetQueueFolder());
-  std::lock_guard lock(m_slotLock);
-  if (m_terminating) return;
-  DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-  m_listing.clear();
-  if (!dir) return;
-  while (dirent *entry = ::readdir(dir)) {
-    if (entry->d_name[0] == '.' || entry->d_type == DT_DIR || !endsWithEml(entry->d_name)) continue;
-    m_listing.push_back(folder + QFile::decodeName(entry->d_name));
+  {
+    std::lock_guard lock(m_slotLock);
+    if (m_terminating) return;
   }
-  ::closedir(dir);
-  FillSlotsLocked();
+  // The folder is listed without the slot lock, which the workers need between messages.
+  std::deque<QString> listing;
+  if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+    while (dirent *entry = ::readdir(dir)) {
+      if (entry->d_name[0] == '.' || entry->d_type == DT_DIR || !endsWithEml(entry->d_name)) continue;
+      listing.push_back(folder + QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+  }
+  std::unique_lock lock(m_slotLock);
+  if (m_terminating) return;
+  m_listing = std::move(listing);
+  FillSlots(lock);
 }
 
 void TSMTPServer::RefillSlots() {
   {
-    std::lock_guard lock(m_slotLock);
+    std::unique_lock lock(m_slotLock);
     if (m_terminating) return;
     if (!m_listing.empty()) {
-      FillSlotsLocked();
+      FillSlots(lock);
       return;
     }
   }
   ScanQueue();
 }
 
-void TSMTPServer::FillSlotsLocked() {
+bool TSMTPServer::IsTakenLocked(const QString &path) const {
+  for (int i = 0; i < SlotCount; ++i)
+    if ((m_slots[i] && m_slots[i]->FileName() == path) || m_loading[i] == path) return true;
+  return false;
+}
+
+void TSMTPServer::FillSlots(std::unique_lock<std::mutex> &lock) {
   const auto now = std::chrono::steady_clock::now();
-  while (!m_listing.empty()) {
+  while (!m_listing.empty() && !m_terminating) {
     int free = -1;
     for (int i = 0; i < SlotCount && free < 0; ++i)
-      if (!m_slots[i]) free = i;
+      if (!m_slots[i] && m_loading[i].isEmpty()) free = i;
     if (free < 0) return; // all five slots are taken: the rest waits in the listing
     const QString path = m_listing.front();
     m_listing.pop_front();
-    bool loaded = false;
-    for (const auto &slot : m_slots)
-      if (slot && slot->FileName() == path) loaded = true;
-    if (loaded || m_setAside.count(path)) continue;
+    if (IsTakenLocked(path) || m_setAside.count(path)) continue;
     const auto retry = m_retries.find(path);
     if (retry != m_retries.end() && retry->second.due > now) continue;
+    // The slot is held for the file while it is read without the lock: no other refill takes the slot or
+    // loads the file. Queue files are complete once they have their names (they are written under a
+    // temporary name), so reading one needs no lock against Send.
+    m_loading[free] = path;
+    lock.unlock();
     auto message = std::make_unique<TSMTPMessage>();
     QString error;
-    switch (message->LoadFromFile(path, m_fileLock, &error)) {
+    const TSMTPMessage::TLoadResult result = message->LoadFromFile(path, &error);
+    lock.lock();
+    m_loading[free].clear();
+    switch (result) {
     case TSMTPMessage::TLoadResult::Vanished: continue;
     case TSMTPMessage::TLoadResult::Unreadable: SetAsideLocked(path, error); continue;
     case TSMTPMessage::TLoadResult::Loaded: break;
     }
+    if (m_terminating) return;
     m_slots[free] = std::move(message);
     m_work.notify_one();
   }
@@ -177,9 +200,7 @@ void TSMTPServer::SetAsideLocked(const QString &path, const QString &reason) {
   qCWarning(lcMailServer) << "Setting aside the unreadable queue file" << path << ":" << reason;
   QString error;
   const QString folder = TMailSettings::MailRoot() + QStringLiteral("Unreadable/");
-  if (QDir().mkpath(folder) &&
-      !kelvo::mail::MoveFileNoReplace(path, folder, QFileInfo(path).fileName(), &error).isEmpty())
-    return;
+  if (!kelvo::mail::MoveFileNoReplace(path, folder, QFileInfo(path).fileName(), &error).isEmpty()) return;
   m_setAside.insert(path);
 }
 
@@ -254,8 +275,7 @@ void TSMTPServer::FileMessage(TSMTPMessage *message, bool delivered, const QStri
     }
     ReleaseLocked(message);
   }
-  // The watcher may have scanned on the move while the slot was still taken: let it scan again.
-  WakeWatcher();
+  // The worker refills the slot itself (RefillSlots) while the engine runs; the watcher need not wake.
 }
 
 void TSMTPServer::DeferMessage(TSMTPMessage *message, const QString &reason) {

@@ -92,7 +92,10 @@ private:
   enum class THook { Start, Stop, StartComms, EndComms };
   void Fire(THook hook);
   bool HasReadyLocked() const;
-  void FillSlotsLocked();
+  // Loads files of the listing into free slots; called with the slot lock held, which it releases while it
+  // reads a file.
+  void FillSlots(std::unique_lock<std::mutex> &lock);
+  bool IsTakenLocked(const QString &path) const;
   TSMTPMessage *TakeReadyLocked();
   void ReleaseLocked(TSMTPMessage *message);
   void SetAsideLocked(const QString &path, const QString &reason);
@@ -105,6 +108,7 @@ private:
   std::condition_variable m_work;
   QMutex m_fileLock; // the file lock: all reading and writing of queue files
   std::array<std::unique_ptr<TSMTPMessage>, SlotCount> m_slots;
+  std::array<QString, SlotCount> m_loading; // the file a slot is held for while it is read
   struct TRetry {
     int attempts = 0;
     std::chrono::steady_clock::time_point due;

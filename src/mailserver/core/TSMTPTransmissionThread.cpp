@@ -12,6 +12,23 @@
 
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TSMTPTransmissionThread", text); }
+
+// The smart host as the settings give it: its port, STARTTLS whenever it is offered, and with a login
+// STARTTLS required (the login never crosses the network in the clear) and the certificate checked.
+TSMTPClient::TTarget SmartHostTarget(const QString &smartHost) {
+  TSMTPClient::TTarget target;
+  target.user = TMailSettings::SmartHostUser();
+  const THostAndPort where = SmartHostAddress(smartHost, !target.user.isEmpty());
+  target.host = where.host;
+  target.port = where.port;
+  target.caFile = TMailSettings::SmartHostCAFile();
+  if (!target.user.isEmpty())
+    target.tls = TSMTPClient::TTarget::TTls::Required;
+  else
+    target.tls = TSMTPClient::TTarget::TTls::IfOffered;
+  if (!target.user.isEmpty()) target.password = TMailSettings::SmartHostPassword();
+  return target;
+}
 } // namespace
 
 TSMTPTransmissionThread::TSMTPTransmissionThread(TSMTPServer &server) : m_server(server) {}
@@ -63,13 +80,12 @@ void TSMTPTransmissionThread::Deliver(TSMTPMessage *message) {
       m_server.ReleaseMessage(message);
       return;
     }
-    QString host, address;
-    int port = 25;
+    // One version of the settings for this attempt, looked up once.
+    const TMailSettings::TReadScope settings;
+    TSMTPClient::TTarget target;
     const QString smartHost = m_server.GetSmartHost();
     if (!smartHost.isEmpty()) {
-      const THostAndPort target = SplitHostAndPort(smartHost, 25);
-      host = target.host;
-      port = target.port;
+      target = SmartHostTarget(smartHost);
     } else {
       const QString domain = message->RecipientDomain().trimmed();
       if (domain.isEmpty()) {
@@ -91,13 +107,13 @@ void TSMTPTransmissionThread::Deliver(TSMTPMessage *message) {
       }
       TMailExchangerResolver::TResult addresses;
       if (mx.status == TMailExchangerResolver::TStatus::Found) {
-        host = mx.hosts.first();
-        addresses = resolver.LookupAddresses(host);
-        if (addresses.status == TMailExchangerResolver::TStatus::Found) address = addresses.hosts.first();
+        target.host = mx.hosts.first();
+        addresses = resolver.LookupAddresses(target.host);
+        if (addresses.status == TMailExchangerResolver::TStatus::Found) target.address = addresses.hosts.first();
       }
       const TMailExchangerResolver::TResult &failure =
           mx.status != TMailExchangerResolver::TStatus::Found ? mx : addresses;
-      if (address.isEmpty()) {
+      if (target.address.isEmpty()) {
         if (failure.status == TMailExchangerResolver::TStatus::Failed) {
           if (m_server.Connection().IsConnected()) {
             m_server.DeferMessage(message, tr("The name server did not answer: %1").arg(failure.error));
@@ -109,9 +125,9 @@ void TSMTPTransmissionThread::Deliver(TSMTPMessage *message) {
         m_server.FileMessage(message, false, tr("The recipient's domain has no mail server: %1").arg(failure.error));
         return;
       }
-      port = TMailSettings::DirectPort();
+      target.port = TMailSettings::DirectPort();
     }
-    const TSMTPClient::TResult result = m_client.Deliver(host, port, address, *message);
+    const TSMTPClient::TResult result = m_client.Deliver(target, *message);
     switch (result.outcome) {
     case TSMTPClient::TOutcome::Delivered: m_server.FileMessage(message, true, {}); return;
     case TSMTPClient::TOutcome::Permanent: m_server.FileMessage(message, false, result.error); return;

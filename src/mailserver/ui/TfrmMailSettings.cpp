@@ -2,6 +2,7 @@
 
 #include "TMailSettings.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,9 +38,9 @@ TfrmMailSettings::TfrmMailSettings(QWidget *parent, TWording wording) : QDialog(
 
   QString direct = tr("This method will allow you to send mail without specifing a mail server name. ");
   if (wording == TWording::MailServer)
-    direct += QStringLiteral("\n") + tr("Windows 95 users will need to specify a DNS server name in the box below.");
-  direct += QStringLiteral("\n\n") + tr("Windows 98, ME, NT and 2000 users do not need to specify a DNS server name "
-                                        "unless there are problems sending email.");
+    direct += QStringLiteral("\n") + tr("When the box below is empty, the name server of this computer is used.");
+  direct += QStringLiteral("\n\n") + tr("You do not need to specify a DNS server name unless there are problems "
+                                        "sending email.");
   lblDNSExplanation = new QLabel(direct, group);
   lblDNSExplanation->setWordWrap(true);
   lblSmartHostExplanation =
@@ -57,6 +58,30 @@ TfrmMailSettings::TfrmMailSettings(QWidget *parent, TWording wording) : QDialog(
   lblDNS->setBuddy(edtDNS);
   auto *lblSmartHost = new QLabel(tr("Mail server name"), group);
   lblSmartHost->setBuddy(edtSmartHost);
+  edtSmartHost->setPlaceholderText(tr("smtp.example.com or smtp.example.com:587"));
+
+  // The login of a submission server. Its password goes only over an encrypted connection.
+  chkLogin = new QCheckBox(tr("My mail server requires a login"), group);
+  chkLogin->setObjectName(QStringLiteral("chkLogin"));
+  edtUserName = new QLineEdit(group);
+  edtUserName->setObjectName(QStringLiteral("edtUserName"));
+  edtPassword = new QLineEdit(group);
+  edtPassword->setObjectName(QStringLiteral("edtPassword"));
+  edtPassword->setEchoMode(QLineEdit::Password);
+  auto *lblUserName = new QLabel(tr("User name"), group);
+  lblUserName->setBuddy(edtUserName);
+  auto *lblPassword = new QLabel(tr("Password"), group);
+  lblPassword->setBuddy(edtPassword);
+  lblLoginExplanation = new QLabel(tr("Without a port after the name, port 587 is used with a login and port 25 "
+                                      "without. The password is sent only over an encrypted connection and is kept "
+                                      "in the desktop's keyring (where none runs, in a file only you can read)."),
+                                   group);
+  lblLoginExplanation->setWordWrap(true);
+  auto *login = new QGridLayout;
+  login->addWidget(lblUserName, 0, 0);
+  login->addWidget(edtUserName, 0, 1);
+  login->addWidget(lblPassword, 1, 0);
+  login->addWidget(edtPassword, 1, 1);
 
   auto *grid = new QGridLayout(group);
   grid->setColumnMinimumWidth(1, 380);
@@ -71,6 +96,9 @@ TfrmMailSettings::TfrmMailSettings(QWidget *parent, TWording wording) : QDialog(
   grid->addWidget(lblSmartHostExplanation, 6, 1);
   grid->addWidget(lblSmartHost, 7, 1);
   grid->addWidget(edtSmartHost, 8, 1);
+  grid->addWidget(chkLogin, 9, 1);
+  grid->addLayout(login, 10, 1);
+  grid->addWidget(lblLoginExplanation, 11, 1);
 
   btnOK = new QPushButton(tr("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -90,6 +118,7 @@ TfrmMailSettings::TfrmMailSettings(QWidget *parent, TWording wording) : QDialog(
 
   connect(rdoDNS, &QRadioButton::clicked, this, &TfrmMailSettings::rdoDNSClick);
   connect(rdoSmartHost, &QRadioButton::clicked, this, &TfrmMailSettings::rdoSmartHostClick);
+  connect(chkLogin, &QCheckBox::clicked, this, &TfrmMailSettings::chkLoginClick);
   FormCreate();
 }
 
@@ -100,6 +129,12 @@ void TfrmMailSettings::FormCreate() {
     rdoSmartHost->setChecked(true);
   else
     rdoDNS->setChecked(true);
+  const QString user = TMailSettings::SmartHostUser();
+  chkLogin->setChecked(!user.isEmpty());
+  edtUserName->setText(user);
+  // The stored password is never put into the box.
+  m_passwordStored = !user.isEmpty() && TMailSettings::HasSmartHostPassword();
+  if (m_passwordStored) edtPassword->setPlaceholderText(tr("(stored; type to change)"));
   UpdateControls();
 }
 
@@ -117,7 +152,12 @@ void TfrmMailSettings::UpdateControls() {
   const bool smartHost = rdoSmartHost->isChecked();
   setEditEnabled(edtSmartHost, smartHost);
   setEditEnabled(edtDNS, !smartHost);
+  chkLogin->setEnabled(smartHost);
+  setEditEnabled(edtUserName, smartHost && chkLogin->isChecked());
+  setEditEnabled(edtPassword, smartHost && chkLogin->isChecked());
 }
+
+void TfrmMailSettings::chkLoginClick() { UpdateControls(); }
 
 void TfrmMailSettings::rdoDNSClick() { UpdateControls(); }
 void TfrmMailSettings::rdoSmartHostClick() { UpdateControls(); }
@@ -150,6 +190,30 @@ bool TfrmMailSettings::eventFilter(QObject *watched, QEvent *event) {
 
 bool TfrmMailSettings::FormClose(int result) {
   if (result != QDialog::Accepted) return true;
+  const bool login = chkLogin->isChecked();
+  const QString user = edtUserName->text().trimmed();
+  const QString password = edtPassword->text();
+  if (login && user.isEmpty()) {
+    QMessageBox::warning(this, windowTitle(), tr("Type the user name of the mail server's login."));
+    edtUserName->setFocus();
+    return false;
+  }
+  if (login && password.isEmpty() && !m_passwordStored) {
+    QMessageBox::warning(this, windowTitle(), tr("Type the password of the mail server's login."));
+    edtPassword->setFocus();
+    return false;
+  }
+  // The password before the settings file: the server reads it again when that file changes.
+  QString error;
+  if (!TMailSettings::WriteSmartHostLogin(login ? user : QString(),
+                                          login && !password.isEmpty() ? std::optional<QString>(password)
+                                                                       : std::nullopt,
+                                          &error)) {
+    QMessageBox::critical(this, windowTitle(), error);
+    return false;
+  }
+  edtPassword->clear();
+  m_passwordStored = login;
   if (TMailSettings::WriteDeliveryMethod(rdoDNS->isChecked() ? 0 : 1, edtDNS->text(), edtSmartHost->text()))
     return true;
   QMessageBox::critical(this, windowTitle(), tr("The mail server settings could not be saved."));

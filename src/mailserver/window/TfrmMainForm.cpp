@@ -3,6 +3,7 @@
 #include "RegistryStore.h"
 #include "TAboutBox.h"
 #include "TConnectionState.h"
+#include "TFolderMonitor.h"
 #include "TMailSettings.h"
 #include "TSMTPMessage.h"
 #include "TSMTPServer.h"
@@ -14,7 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
 
 namespace {
 const QString PlacementKey = QStringLiteral("SOFTWARE\\Kelvo\\TallyMailer\\Placement");
@@ -106,8 +111,11 @@ TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseSer
   m_refresh->setInterval(50);
   connect(m_refresh, &QTimer::timeout, this, &TfrmMainForm::RefreshQueueList);
 
-  rxFolderMonitor = new QFileSystemWatcher(this);
-  connect(rxFolderMonitor, &QFileSystemWatcher::directoryChanged, this, &TfrmMainForm::rxFolderMonitorChange);
+  // Hidden, the window only needs to hear of new queue files (they start the engine); shown, of every change
+  // of the list.
+  rxFolderMonitor = new TFolderMonitor(this);
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::NewQueueFiles);
+  connect(rxFolderMonitor, &TFolderMonitor::Changed, this, &TfrmMainForm::rxFolderMonitorChange);
 
   const QByteArray placement = QByteArray::fromBase64(
       ReadRegistryValue(TRegistryRoot::CurrentUser, PlacementKey, PlacementValue, TRegistryValueType::Text, QString())
@@ -135,25 +143,70 @@ void TfrmMainForm::FormCreate() {
   watchQueueFolder();
   RefreshQueueList();
   if (m_server) m_server->StartServer();
-  // Without a notification area the window is the only way to reach (and stop) the server.
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) show();
+  // Without a notification area the window is the only way to reach (and stop) the server; on a platform
+  // that shows nothing (started by the bus without a display) nobody could see it.
+  if (!QSystemTrayIcon::isSystemTrayAvailable() && !IsHeadlessPlatform()) show();
+}
+
+bool TfrmMainForm::IsHeadlessPlatform() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void TfrmMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // The list is filled and follows the folder only while somebody can see it.
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::All);
+  if (m_listStale) RefreshQueueList();
+}
+
+void TfrmMainForm::hideEvent(QHideEvent *event) {
+  QMainWindow::hideEvent(event);
+  rxFolderMonitor->SetChanges(TFolderMonitor::TChanges::NewQueueFiles);
+  m_listStale = true;
 }
 
 void TfrmMainForm::watchQueueFolder() {
   const QString folder = TSMTPServer::GetQueueFolder();
   if (folder == m_watchedFolder) return;
-  if (!m_watchedFolder.isEmpty()) rxFolderMonitor->removePath(m_watchedFolder);
   QDir().mkpath(folder);
   m_watchedFolder = folder;
-  rxFolderMonitor->addPath(folder);
+  rxFolderMonitor->SetFolder(folder);
 }
 
 void TfrmMainForm::rxFolderMonitorChange() { m_refresh->start(); }
+
+namespace {
+// Whether the folder holds a queue file, without listing all of it.
+bool holdsQueueFile(const QString &folder) {
+  DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool found = false;
+  while (!found) {
+    const dirent *entry = ::readdir(dir);
+    if (!entry) break;
+    const size_t n = std::strlen(entry->d_name);
+    found = entry->d_name[0] != '.' && n > 4 && strcasecmp(entry->d_name + n - 4, ".eml") == 0;
+  }
+  ::closedir(dir);
+  return found;
+}
+} // namespace
 
 void TfrmMainForm::RefreshQueueList() {
   QElapsedTimer took;
   took.start();
   watchQueueFolder();
+  if (!isVisible()) {
+    // Nobody sees the list: reading every queued file and laying out its rows would only take time from
+    // delivery. It is filled when the window is shown; queued messages still start the engine.
+    if (lvQueue->topLevelItemCount() > 0) lvQueue->clear();
+    m_listStale = true;
+    m_queueNotEmpty = holdsQueueFile(m_watchedFolder);
+    if (m_queueNotEmpty && m_server) mnuitmStartClick();
+    return;
+  }
+  m_listStale = false;
   lvQueue->clear();
   const QDir dir(m_watchedFolder);
   const QStringList files = dir.entryList({QStringLiteral("*.eml")}, QDir::Files | QDir::System, QDir::Unsorted);
@@ -168,6 +221,7 @@ void TfrmMainForm::RefreshQueueList() {
     rows.append(row);
   }
   lvQueue->addTopLevelItems(rows);
+  m_queueNotEmpty = !rows.isEmpty();
   // A long queue takes a while to read: leave the window (and the bus) time between two refreshes.
   m_refresh->setInterval(int(std::clamp<qint64>(4 * took.elapsed(), 50, 2000)));
   if (!rows.isEmpty() && m_server) mnuitmStartClick();
@@ -175,7 +229,7 @@ void TfrmMainForm::RefreshQueueList() {
 
 void TfrmMainForm::mnuitmStartClick() {
   if (!m_server) return;
-  if (lvQueue->topLevelItemCount() == 0) {
+  if (!m_queueNotEmpty) {
     m_server->StartServer();
     return;
   }

@@ -5,11 +5,11 @@
 #include <functional>
 
 class QAction;
-class QFileSystemWatcher;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QTreeWidget;
+class TFolderMonitor;
 class TSMTPServer;
 
 class TfrmMainForm : public QMainWindow {
@@ -22,7 +22,7 @@ public:
 
   QTreeWidget *lvQueue;
   QSystemTrayIcon *rxTrayIcons;
-  QFileSystemWatcher *rxFolderMonitor;
+  TFolderMonitor *rxFolderMonitor;
   QMenu *mnuTray;
   QAction *mnuitmShowQueue;
   QAction *mnuitmServerConfig;   // tray menu
@@ -40,8 +40,12 @@ public:
   // The state image the icon shows: 0 running, 1 stopped, -1 the program icon (before the first change).
   int IconImage() const { return m_iconImage; }
 
+  // Lists the queue while the window is visible (a hidden window only notes whether anything is queued),
+  // and starts the engine when messages are queued.
   void RefreshQueueList();
   void ShutDown();
+  // Whether the program runs on a platform that shows nothing (offscreen, minimal).
+  static bool IsHeadlessPlatform();
 
 public slots:
   void mnuitmShowQueueClick();
@@ -57,6 +61,8 @@ public slots:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private slots:
   void rxTrayIconsDblClick();
@@ -77,4 +83,6 @@ private:
   QTimer *m_animation;
   QTimer *m_refresh;
   QString m_watchedFolder;
+  bool m_listStale = true;
+  bool m_queueNotEmpty = false;
 };

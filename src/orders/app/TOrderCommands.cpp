@@ -11,8 +11,24 @@
 #include "Table.h"
 #include "SystemLocale.h"
 
+#include "TCustomer.h"
+#include "TCustomerGroup.h"
+#include "TCustomerGroups.h"
+#include "TCustomers.h"
+#include "TEmailMessage.h"
+#include "TEmailTemplate.h"
+#include "TEmailTemplates.h"
+#include "TMailLog.h"
+#include "TMailSender.h"
+#include "TOrder.h"
+#include "TOrderReport.h"
+#include "TReportDocument.h"
+#include "ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <optional>
 
@@ -35,6 +51,20 @@ public:
     m_args.remove(at, 2);
     if (m_args.contains(name)) m_error = QCoreApplication::translate("TOrderCommands", "%1 is given twice.").arg(name);
     return value;
+  }
+  // Every value of an option that may be given several times, in the order given.
+  QStringList TakeAll(const QString &name) {
+    QStringList values;
+    for (qsizetype at = m_args.indexOf(name); at >= 0; at = m_args.indexOf(name)) {
+      if (at + 1 >= m_args.size() || m_args[at + 1].startsWith("--")) {
+        m_error = QCoreApplication::translate("TOrderCommands", "%1 needs a value.").arg(name);
+        m_args.remove(at);
+        continue;
+      }
+      values << m_args[at + 1];
+      m_args.remove(at, 2);
+    }
+    return values;
   }
   // The positional arguments, when there are exactly `count` and no unknown option is left.
   bool Positional(int count, QStringList *out) {
@@ -165,6 +195,212 @@ int listOrders(const QStringList &arguments, QTextStream &in, QTextStream &out, 
   return 0;
 }
 
+// Parses an identifier argument (a positive number).
+bool readId(const QString &text, quint32 *id) {
+  bool ok = false;
+  const uint value = text.toUInt(&ok);
+  if (!ok || value == 0) return false;
+  *id = value;
+  return true;
+}
+
+// A command that works on an open account: opens it (password on standard input), runs `work`, closes it.
+// Table errors reach standard error and give 1.
+int withAccount(const QString &file, QTextStream &in, QTextStream &err,
+                const std::function<int(TApp &, TOrderManagerSession &)> &work) {
+  TApp app;
+  TConsoleOrderManagerUi ui(in, err);
+  TOrderManagerSession session(app, ui);
+  if (!openAccount(session, file, err)) return 1;
+  int result = 1;
+  try {
+    result = work(app, session);
+  } catch (const kelvo::TableError &e) {
+    err << e.Message() << Qt::endl;
+  }
+  session.CloseAccount();
+  return result;
+}
+
+// Fields of a list line: tabs and line breaks inside a field become blanks, so a line stays one item.
+QString field(QString text) {
+  for (QChar &c : text)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+const char *kReportUsage = "--report ACCOUNT.ord ORDER (--html FILE | --pdf FILE)";
+const char *kCustomersUsage = "--customers ACCOUNT.ord [--group ID]";
+const char *kGroupsUsage = "--groups ACCOUNT.ord";
+const char *kAddTemplateUsage = "--add-template ACCOUNT.ord NAME --subject TEXT --body FILE";
+const char *kTemplatesUsage = "--templates ACCOUNT.ord";
+const char *kSendUsage = "--send ACCOUNT.ord --template ID (--customer ID | --group ID)...";
+const char *kMailLogUsage = "--mail-log ACCOUNT.ord --list sent|outbox|failed";
+
+int report(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  const auto html = args.Take("--html");
+  const auto pdf = args.Take("--pdf");
+  QStringList positional;
+  if (!args.Positional(2, &positional)) return usageError(err, args.Error(), kReportUsage);
+  if (bool(html) == bool(pdf))
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "Give either --html FILE or --pdf FILE."), kReportUsage);
+  quint32 number = 0;
+  if (!readId(positional[1], &number))
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "ORDER must be an order number."), kReportUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto order = app.Orders()->ItemByID(number);
+    const QString text = TOrderReport::Html(*order, app.Merchant(), kelvo::ProgramFolder());
+    QString error;
+    const bool written = html ? TReportDocument::WriteHtml(text, *html, &error) : TReportDocument::WritePdf(text, *pdf, &error);
+    if (!written) {
+      err << error << Qt::endl;
+      return 1;
+    }
+    out << (html ? *html : *pdf) << Qt::endl;
+    return 0;
+  });
+}
+
+int listCustomers(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  const auto group = args.Take("--group");
+  QStringList positional;
+  if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kCustomersUsage);
+  quint32 groupId = 0;
+  if (group && !readId(*group, &groupId))
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "--group needs a group identifier."), kCustomersUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto customers = groupId ? app.CustomerGroups()->ItemByID(groupId)->Members() : app.Customers();
+    for (int i = 0; i < customers->Count(); ++i) {
+      const auto c = customers->Items(i);
+      out << c->ID() << '\t' << field(c->Name()) << '\t' << field(c->EmailAddress()) << '\n';
+    }
+    out.flush();
+    return 0;
+  });
+}
+
+int listGroups(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  QStringList positional;
+  if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kGroupsUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto groups = app.CustomerGroups();
+    for (int i = 0; i < groups->Count(); ++i) {
+      const auto g = groups->Items(i);
+      out << g->ID() << '\t' << field(g->Name()) << '\t' << g->ParentGroupID() << '\t' << g->Members()->Count() << '\n';
+    }
+    out.flush();
+    return 0;
+  });
+}
+
+int addTemplate(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  const auto subject = args.Take("--subject");
+  const auto body = args.Take("--body");
+  QStringList positional;
+  if (!args.Positional(2, &positional)) return usageError(err, args.Error(), kAddTemplateUsage);
+  if (!subject || !body)
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "--subject and --body are required."), kAddTemplateUsage);
+  if (positional[1].trimmed().isEmpty())
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "You must enter a template name!"), kAddTemplateUsage);
+  QFile file(*body);
+  if (!file.open(QIODevice::ReadOnly)) {
+    err << QCoreApplication::translate("TOrderCommands", "The file '%1' cannot be read.").arg(*body) << Qt::endl;
+    return 1;
+  }
+  const QString html = QString::fromUtf8(file.readAll());
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto t = app.EmailTemplates()->Add();
+    t->SetName(positional[1].trimmed());
+    t->SetSubject(*subject);
+    t->SetMessageBody(TEmailMessage::WrapBody(TEmailMessage::InnerBody(html)));
+    t->Update();
+    out << t->ID() << Qt::endl;
+    return 0;
+  });
+}
+
+int listTemplates(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  QStringList positional;
+  if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kTemplatesUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto templates = app.EmailTemplates();
+    for (int i = 0; i < templates->Count(); ++i) {
+      const auto t = templates->Items(i);
+      out << t->ID() << '\t' << field(t->Name()) << '\t' << field(t->Subject()) << '\n';
+    }
+    out.flush();
+    return 0;
+  });
+}
+
+int send(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  // The recipients in the order given, customers and groups mixed.
+  QList<TMailRecipient> recipients;
+  QStringList rest;
+  QString problem;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString &a = arguments[i];
+    if (a == "--customer" || a == "--group") {
+      quint32 id = 0;
+      if (i + 1 >= arguments.size() || !readId(arguments[i + 1], &id)) {
+        problem = QCoreApplication::translate("TOrderCommands", "%1 needs an identifier.").arg(a);
+        break;
+      }
+      recipients << (a == "--customer" ? TMailRecipient::Customer(id) : TMailRecipient::Group(id));
+      ++i;
+    } else {
+      rest << a;
+    }
+  }
+  if (!problem.isEmpty()) return usageError(err, problem, kSendUsage);
+  Args args(rest);
+  const auto templ = args.Take("--template");
+  QStringList positional;
+  if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kSendUsage);
+  quint32 templateId = 0;
+  if (!templ || !readId(*templ, &templateId))
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "--template needs a template identifier."), kSendUsage);
+  if (recipients.isEmpty())
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "Please Select a recipient before sending this email"), kSendUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    const auto t = app.EmailTemplates()->ItemByID(templateId);
+    TSmtpServerHandOver handOver;
+    TMailSender sender(app, handOver);
+    const auto outcomes = sender.Send(recipients, t->Subject(), t->MessageBody());
+    for (const auto &o : outcomes) {
+      out << (o.customerId ? QString::number(o.customerId) : QString("-")) << '\t' << field(o.name) << '\t'
+          << field(o.address) << '\t'
+          << (o.queued ? QStringLiteral("queued") : field(o.reason)) << '\n'; // "queued" stays a keyword for scripts
+    }
+    out.flush();
+    return sender.AllQueued() && !outcomes.isEmpty() ? 0 : 1;
+  });
+}
+
+int mailLog(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err) {
+  Args args(arguments);
+  const auto list = args.Take("--list");
+  QStringList positional;
+  if (!args.Positional(1, &positional)) return usageError(err, args.Error(), kMailLogUsage);
+  TMailLog::TList which = TMailLog::TList::Sent;
+  if (!list || !TMailLog::ListByName(*list, &which))
+    return usageError(err, QCoreApplication::translate("TOrderCommands", "--list must be sent, outbox or failed."), kMailLogUsage);
+  return withAccount(positional[0], in, err, [&](TApp &app, TOrderManagerSession &) {
+    for (const auto &e : TMailLog::Read(which, app.DatabaseDirectory())) {
+      out << e.file << '\t' << field(e.subject) << '\t' << field(e.to) << '\t' << field(e.from);
+      if (which == TMailLog::TList::Failed) out << '\t' << e.reason;
+      out << '\n';
+    }
+    out.flush();
+    return 0;
+  });
+}
+
 } // namespace
 
 QList<TOrderCommand> OrderCommands() {
@@ -181,6 +417,34 @@ QList<TOrderCommand> OrderCommands() {
        QCoreApplication::translate("TOrderCommands", "Prints the account's orders, one line each: number, date, status, customer and total, separated by "
           "tabs. Standard input: the account password."),
        listOrders},
+      {"--report", kReportUsage,
+       QCoreApplication::translate("TOrderCommands", "Writes the report of order ORDER as an HTML page or a PDF file. Standard input: the account password."),
+       report},
+      {"--customers", kCustomersUsage,
+       QCoreApplication::translate("TOrderCommands", "Prints the customers (of one group with --group), one line each: identifier, name and e-mail "
+          "address, separated by tabs. Standard input: the account password."),
+       listCustomers},
+      {"--groups", kGroupsUsage,
+       QCoreApplication::translate("TOrderCommands", "Prints the customer groups, one line each: identifier, name, parent group (0: none) and "
+          "number of members. Standard input: the account password."),
+       listGroups},
+      {"--add-template", kAddTemplateUsage,
+       QCoreApplication::translate("TOrderCommands", "Adds an e-mail template NAME whose body is the HTML of FILE (UTF-8) and prints its identifier. "
+          "Standard input: the account password."),
+       addTemplate},
+      {"--templates", kTemplatesUsage,
+       QCoreApplication::translate("TOrderCommands", "Prints the e-mail templates, one line each: identifier, name and subject. Standard input: the "
+          "account password."),
+       listTemplates},
+      {"--send", kSendUsage,
+       QCoreApplication::translate("TOrderCommands", "Hands a template to the mail server, one message per customer and per member of each group, "
+          "and prints one line per message: customer, name, address, and \"queued\" or why it was not. Exit 1 when "
+          "any was not queued. Standard input: the account password."),
+       send},
+      {"--mail-log", kMailLogUsage,
+       QCoreApplication::translate("TOrderCommands", "Prints the messages of the mail log's list, one line each: file, subject, recipient and sender "
+          "(and the reason for failed ones). Standard input: the account password."),
+       mailLog},
   };
 }
 
@@ -196,9 +460,14 @@ int RunOrderCommand(const QStringList &arguments) {
         << QCoreApplication::translate("TOrderCommands", "Commands (no window; secrets are read from standard input, one line each, in the order given):")
         << "\n";
     for (const TOrderCommand &c : OrderCommands()) out << "  " << c.usage << "\n      " << c.help << "\n";
-    out << "  --help\n      " << QCoreApplication::translate("TOrderCommands", "Shows this text.") << "\n\n"
+    out << "  --version\n      " << QCoreApplication::translate("TOrderCommands", "Shows the program's version.") << "\n"
+        << "  --help\n      " << QCoreApplication::translate("TOrderCommands", "Shows this text.") << "\n\n"
         << QCoreApplication::translate("TOrderCommands", "Exit status: 0 done, 1 refused or failed (the reason on standard error), 2 wrong arguments.") << "\n";
     out.flush();
+    return 0;
+  }
+  if (first == "--version") {
+    out << "TallyCustMngmt " << KELVO_VERSION << Qt::endl;
     return 0;
   }
   for (const TOrderCommand &c : OrderCommands())

@@ -81,15 +81,16 @@ void DevTools::OnMessage(const QString &text) {
 
 QString HeadlessChromium::Executable() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 
-bool HeadlessChromium::Start(QString *error) {
+bool HeadlessChromium::Start(QString *error, const QStringList &extraArguments) {
   const QString profile = MakeTempFolder(QStringLiteral("chromium-profile"));
   m_browser.process.start(Executable(),
-                          {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                          QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                            QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                            QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                            QStringLiteral("--disable-sync"), QStringLiteral("--remote-debugging-address=127.0.0.1"),
                            QStringLiteral("--remote-debugging-port=0"), QStringLiteral("--user-data-dir=") + profile,
-                           QStringLiteral("about:blank")});
+                           QStringLiteral("about:blank")} +
+                              extraArguments);
   if (!m_browser.process.waitForStarted(20000)) {
     *error = QStringLiteral("chromium did not start");
     return false;

@@ -46,7 +46,8 @@ class HeadlessChromium {
 public:
   // The browser's path, or empty when it is not installed.
   static QString Executable();
-  bool Start(QString *error);
+  // `extraArguments`: further command-line switches (a certificate the test trusts, say).
+  bool Start(QString *error, const QStringList &extraArguments = {});
   ~HeadlessChromium();
   DevTools devTools;
 

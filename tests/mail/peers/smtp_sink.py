@@ -4,13 +4,18 @@
 Stores every message it accepts as a file in --out (envelope lines, then the data as received), writes one
 line per event to --log, and can answer RCPT with a failure for the first N recipients (--rcpt-fail-count,
 -1 for always) or wait before answering the end of DATA (--data-delay). It writes --ready once it listens.
+
+With --tls-cert and --tls-key it offers STARTTLS; with --auth USER:PASSWORD it offers AUTH (PLAIN, LOGIN)
+and requires it, only after STARTTLS unless --auth-without-tls is given. Events name whether the session
+was encrypted ("tls=1").
 """
 import argparse
 import asyncio
 import os
 import signal
+import ssl
 
-from aiosmtpd.smtp import SMTP
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 def main():
@@ -24,6 +29,10 @@ def main():
     p.add_argument('--rcpt-fail-count', type=int, default=0)
     p.add_argument('--data-delay', type=float, default=0.0)
     p.add_argument('--count-only', action='store_true')
+    p.add_argument('--tls-cert')
+    p.add_argument('--tls-key')
+    p.add_argument('--auth')
+    p.add_argument('--auth-without-tls', action='store_true')
     args = p.parse_args()
 
     state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count}
@@ -33,7 +42,27 @@ def main():
         if log_file:
             log_file.write(text + '\n')
 
+    def tls(session):
+        return 1 if session.ssl else 0
+
+    def authenticator(server, session, envelope, mechanism, auth_data):
+        user, _, password = args.auth.partition(':')
+        ok = isinstance(auth_data, LoginPassword) and auth_data.login.decode() == user \
+            and auth_data.password.decode() == password
+        log('AUTH %s %s %s tls=%d' % (mechanism, auth_data.login.decode() if isinstance(auth_data, LoginPassword)
+                                      else '?', 'ok' if ok else 'refused', tls(session)))
+        return AuthResult(success=ok, handled=False)
+
     class Handler:
+        async def handle_EHLO(self, server, session, envelope, hostname, responses):
+            log('EHLO tls=%d' % tls(session))
+            session.host_name = hostname
+            return responses
+
+        async def handle_STARTTLS(self, server, session, envelope):
+            log('STARTTLS')
+            return True
+
         async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
             log('RCPT %s' % address)
             if state['fail_left'] != 0:
@@ -45,7 +74,7 @@ def main():
             return '250 OK'
 
         async def handle_DATA(self, server, session, envelope):
-            log('DATA')
+            log('DATA tls=%d' % tls(session))
             if args.data_delay:
                 await asyncio.sleep(args.data_delay)
             state['accepted'] += 1
@@ -72,10 +101,18 @@ def main():
             super().connection_lost(exc)
 
     handler = Handler()
+    options = {}
+    if args.tls_cert:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.tls_cert, args.tls_key)
+        options['tls_context'] = context
+    if args.auth:
+        options.update(authenticator=authenticator, auth_required=True,
+                       auth_require_tls=not args.auth_without_tls)
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = loop.run_until_complete(loop.create_server(
-        lambda: CountingSMTP(handler, hostname='sink.test', ident='sink', data_size_limit=None),
+        lambda: CountingSMTP(handler, hostname='sink.test', ident='sink', data_size_limit=None, **options),
         host=args.host, port=args.port))
     loop.add_signal_handler(signal.SIGTERM, loop.stop)
     with open(args.ready + '.tmp', 'w') as f:

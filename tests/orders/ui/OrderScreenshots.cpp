@@ -17,6 +17,21 @@
 #include "TfrmOrderWelcome.h"
 #include "TfrmServerMsg.h"
 #include "TTranslationLoader.h"
+#include "TCustomerGroups.h"
+#include "TCustomers.h"
+#include "TCustomersPage.h"
+#include "TEmailLogPage.h"
+#include "TEmailMessage.h"
+#include "TEmailTemplates.h"
+#include "TOrderProducts.h"
+#include "TOrderProperties.h"
+#include "TTemplatesPage.h"
+#include "TfrmCustomer.h"
+#include "TfrmCustomerGroupSelect.h"
+#include "TfrmEmail.h"
+#include "TfrmGroupProperties.h"
+#include "TfrmOrder.h"
+#include <QFile>
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +60,9 @@ bool shoot(QWidget &w, const QString &file) {
 
 int main(int argc, char **argv) {
   kelvo::test::PrepareTestEnvironment();
+  // The message window and the template preview are web views.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 4) {
@@ -72,10 +90,42 @@ int main(int argc, char **argv) {
       auto order = app1.Orders()->Add();
       order->SetID(o.number);
       order->SetCustomerName(o.name);
+      order->SetEmailAddress(QString(o.name).toLower().replace(' ', '.') + "@example.org");
+      order->SetAddress1("1 Harbour Street");
+      order->SetCity("Sydney");
+      order->SetLocality(TOrder::Domestic);
+      order->SetSubTotal(o.total);
       order->SetTotal(o.total);
+      order->SetInstructions("Leave at the door");
       order->SetDate(QDateTime::currentDateTime());
       order->Update();
+      auto line = order->Products()->Add();
+      line->SetProductCode("T1");
+      line->SetProduct("Green Tea");
+      line->SetQuantity(2);
+      line->SetUnitPrice(10);
+      line->SetTaxRate(0.1);
+      line->Update();
+      auto detail = order->Properties()->Add();
+      detail->SetKey("Payment Method");
+      detail->SetValue("Cheque");
+      detail->Update();
+      auto customer = app1.Customers()->Add();
+      customer->SetName(o.name);
+      customer->SetEmailAddress(order->EmailAddress());
+      customer->SetPhone("02 5550 1234");
+      customer->Update();
+      app1.CustomerGroups()->Items(0)->AddMember(*customer);
     }
+    auto t = app1.EmailTemplates()->Add();
+    t->SetName("Order confirmation");
+    t->SetSubject("Thank you for your order");
+    t->SetMessageBody(TEmailMessage::WrapBody("<h2>Thank you!</h2><p>Your teas are on their way.</p>"));
+    t->Update();
+    QDir().mkpath(account.tables() + "Sent");
+    QFile sent(account.tables() + "Sent/1.eml");
+    if (sent.open(QIODevice::WriteOnly))
+      sent.write("From: shop@example.com\r\nTo: ann.lee@example.org\r\nSubject: Thank you for your order\r\n\r\nHi");
   }
 
   TApp model;
@@ -89,6 +139,31 @@ int main(int argc, char **argv) {
   window.UpdateWindowState();
   QApplication::processEvents();
   ok &= shoot(window, out + "orders-main-" + suffix + ".png");
+  for (auto [page, name] : {std::pair{TfrmOrderMain::CustomersPage, "customers"}, {TfrmOrderMain::TemplatesPage, "templates"},
+                            {TfrmOrderMain::EmailLogPage, "maillog"}}) {
+    window.ShowPage(page);
+    ok &= shoot(window, out + "orders-page-" + name + "-" + suffix + ".png");
+  }
+  window.ShowPage(TfrmOrderMain::OrdersPage);
+  window.show();
+
+  TfrmOrderForm orderForm(window.Session());
+  orderForm.ShowOrder(model.Orders()->Items(0));
+  ok &= shoot(orderForm, out + "orders-order-window-" + suffix + ".png");
+  TfrmCustomer customer(window.Session());
+  customer.SetCustomer(model.Customers()->Items(0));
+  ok &= shoot(customer, out + "orders-customer-" + suffix + ".png");
+  TfrmGroupProperties group(window.Session());
+  ok &= shoot(group, out + "orders-group-" + suffix + ".png");
+  TfrmCustomerGroupSelect chooser(window.Session());
+  ok &= shoot(chooser, out + "orders-recipient-chooser-" + suffix + ".png");
+  TfrmEmail message(window.Session());
+  message.AddCustomerRecipient(model.Customers()->Items(0));
+  message.AddGroupRecipient(model.CustomerGroups()->Items(0));
+  message.SetSubject("Thank you for your order");
+  message.SetBody(model.EmailTemplates()->Items(0)->MessageBody());
+  message.WaitUntilReady();
+  ok &= shoot(message, out + "orders-message-" + suffix + ".png");
 
   TfrmOrderWelcome welcome(true);
   ok &= shoot(welcome, out + "orders-welcome-" + suffix + ".png");

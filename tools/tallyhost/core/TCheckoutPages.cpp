@@ -9,13 +9,24 @@ namespace {
 // placeholders; the checkout page is answered for every cart that a shop hands over.
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
 
+// A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
+// finger, small print readable.
+constexpr const char *kNarrowScreenStyle =
+    "@media (max-width:640px){body{margin:12px}label{display:block;min-width:0;margin:0 0 4px 0}"
+    "input[type=text],select,textarea{width:100%;box-sizing:border-box;font-size:16px;min-height:44px}"
+    "input[type=radio]{width:22px;height:22px;margin:0 8px 0 0;vertical-align:middle}"
+    "input[type=radio]+label{display:inline-flex;align-items:center;min-height:44px;margin:0}"
+    "input[type=submit]{font-size:16px;min-height:44px;padding:0 24px}small{font-size:12px}"
+    "table.lines{width:100%}table.lines td,table.lines th{padding:3px 4px}}";
+
 QString pageStart(const QString &title, const QString &bgColor) {
   const QString bg = bgColor.isEmpty() ? QStringLiteral("FFFFFF") : bgColor;
-  return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" % esc(title) %
+  return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+         u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" % esc(title) %
          u"</title><style>body{font-family:Verdana,Arial,sans-serif;font-size:10pt;background:#" % esc(bg) %
          u"}table.lines{border-collapse:collapse}table.lines td,table.lines th{border:1px solid #999;"
          u"padding:3px 6px}.money{text-align:right}.errors{color:#B00000}label{display:inline-block;"
-         u"min-width:12em}</style></head><body>\n";
+         u"min-width:12em}" % QLatin1StringView(kNarrowScreenStyle) % u"</style></head><body>\n";
 }
 
 void appendLines(QString &h, const QList<TCartLine> &lines, double subTotal) {

@@ -83,6 +83,13 @@ function cartPageHtml(s, lines, isIE) {
     return '<span style="cursor:hand;cursor:pointer" onMouseOver="showExplanation(event, \'cartexplain' + which +
            '\')" onMouseOut="hideExplanation(\'cartexplain' + which + '\')">' + text + '</span>';
   };
+  // A cell's column heading as plain text, for narrow screens that show each line as a list of labelled values.
+  var moneyNote = international ? " (" + t.domestic + " / " + t.international + ")" : "";
+  var label = function (heading) {
+    // The headings are HTML already: their tags go, their entities stay.
+    var text = String(heading).replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "").replace(/\s+/g, " ");
+    return ' data-label="' + text.replace(/^ | $/g, "").replace(/"/g, "&quot;") + '"';
+  };
   var pair = function (domestic, intl, whichDomestic, whichIntl) {
     return international ? explained(domestic, whichDomestic) + "<br>" + explained(intl, whichIntl) : explained(domestic, whichDomestic);
   };
@@ -126,37 +133,37 @@ function cartPageHtml(s, lines, isIE) {
       choices.push(names[k] + ": " + (k < values.length ? values[k] : ""));
       shownChoices.push('<b>' + cartHtml(names[k]) + ':</b>&nbsp;' + cartHtml(k < values.length ? values[k] : ""));
     }
-    h.push('<tr bgcolor="#' + s.cellColor + '">');
-    h.push('<td>' + font + '<input type="text" name="quantity' + i + '" size="4" value="' + qty +
+    h.push('<tr bgcolor="#' + s.cellColor + '" class="cartline">');
+    h.push('<td' + label(t.quantity) + '>' + font + '<input type="text" name="quantity' + i + '" size="4" value="' + qty +
            '" onChange="changeProd(' + c + ', this)"></font></td>');
-    h.push('<td>' + font + cartHtml(l[2]) + (shownChoices.length ? '<br><i><font size="1">' + shownChoices.join("<br>") + '</font></i>' : "") +
+    h.push('<td' + label(t.productName) + '>' + font + cartHtml(l[2]) + (shownChoices.length ? '<br><i><font size="1">' + shownChoices.join("<br>") + '</font></i>' : "") +
            hidden("prodname", l[2]) + hidden("customfields", choices.join("\n")) + '</font></td>');
-    h.push('<td>' + font + cartHtml(l[1]) + hidden("prodcode", l[1]) + hidden("unitprice", l[3]) + hidden("unitpriceextax", l[8]) +
+    h.push('<td' + label(t.productID) + '>' + font + cartHtml(l[1]) + hidden("prodcode", l[1]) + hidden("unitprice", l[3]) + hidden("unitpriceextax", l[8]) +
            hidden("domestictax", l[11]) + hidden("internationaltax", l[12]) + hidden("localdelivery", l[4]) +
            hidden("interstatedelivery", l[5]) + hidden("internationaldelivery", l[6]) + hidden("prodweight", l[7]) +
            '</font></td>');
     if (s.showExTax)
-      h.push('<td align="right">' + font + (international ? cartMoney(s, price) + "<br>" + cartMoney(s, price) : cartMoney(s, price)) + '</font></td>');
+      h.push('<td align="right"' + label(t.price + " (" + t.exctax + ")" + moneyNote) + '>' + font + (international ? cartMoney(s, price) + "<br>" + cartMoney(s, price) : cartMoney(s, price)) + '</font></td>');
     if (showTax) {
       var tax = ["", ""];
       for (var r = 0; r < 2; r++) {
         if (s.showTaxAmount) tax[r] = cartMoney(s, price * rates[r]);
         if (s.showTaxPercent) tax[r] += (tax[r] ? " " : "") + "(" + formatNum(rates[r] * 100, 2) + "%)";
       }
-      h.push('<td align="right">' + font + pair(tax[0], tax[1], 0, 1) + '</font></td>');
+      h.push('<td align="right"' + label(t.taxAmount + moneyNote) + '>' + font + pair(tax[0], tax[1], 0, 1) + '</font></td>');
     }
     if (s.showIncTax)
-      h.push('<td align="right">' + font + pair(cartMoney(s, price * (1 + rates[0])), cartMoney(s, price * (1 + rates[1])), 2, 3) + '</font></td>');
+      h.push('<td align="right"' + label(t.price + " (" + t.inctax + ")" + moneyNote) + '>' + font + pair(cartMoney(s, price * (1 + rates[0])), cartMoney(s, price * (1 + rates[1])), 2, 3) + '</font></td>');
     var domesticSub = price * (1 + rates[0]) * qty, intlSub = price * (1 + rates[1]) * qty;
     domesticTotal += domesticSub;
     intlTotal += intlSub;
-    h.push('<td align="right" class="subtotal">' + font + pair(cartMoney(s, domesticSub), cartMoney(s, intlSub), 4, 5) + '</font></td>');
+    h.push('<td align="right" class="subtotal"' + label(t.subTotal + " (" + t.inctax + ")" + moneyNote) + '>' + font + pair(cartMoney(s, domesticSub), cartMoney(s, intlSub), 4, 5) + '</font></td>');
     h.push('</tr>');
   }
   if (shown == 0)
     h.push('<tr bgcolor="#' + s.cellColor + '"><td colspan="' + (4 + optional) + '">' + font + t.noProductsInShoppingCart + '</font></td></tr>');
 
-  h.push('<tr><td colspan="3" align="right"><i><font face="Verdana, Arial" size="1">' + t.freightChargesNotIncluded +
+  h.push('<tr class="carttotals"><td colspan="3" align="right"><i><font face="Verdana, Arial" size="1">' + t.freightChargesNotIncluded +
          '</font></i>' + '<input type="hidden" name="MerchantID" value="' + s.merchantID + '">' +
          '<input type="hidden" name="ProductCount" value="' + shown + '">' +
          '<input type="hidden" name="Version" value="' + s.version + '"></td>');
@@ -166,7 +173,7 @@ function cartPageHtml(s, lines, isIE) {
            (international ? t.domestic + " " + t.subTotal + "<br>" + t.international + " " + t.subTotal : t.subTotal) + '</font></td>');
   h.push('<td align="right" bgcolor="#' + s.titleColor + '" id="carttotal"><font face="Verdana, Arial" size="2" color="#' +
          s.titleFontColor + '"><b>' + pair(cartMoney(s, domesticTotal), cartMoney(s, intlTotal), 4, 5) + '</b></font></td></tr>');
-  h.push('<tr><td colspan="' + (4 + optional) + '"><font face="Verdana, Arial" size="2"><a href="viewcart.htm">' +
+  h.push('<tr class="cartrecalculate"><td colspan="' + (4 + optional) + '"><font face="Verdana, Arial" size="2"><a href="viewcart.htm">' +
          t.recalculateSubTotal + '</a></font></td></tr>');
   h.push('</table>');
   return h.join("\n");

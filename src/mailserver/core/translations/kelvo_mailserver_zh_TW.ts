@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>TMailSettings</name>
+    <message>
+        <location filename="../TMailSettings.cpp" line="209"/>
+        <source>The mail server settings could not be saved.</source>
+        <translation>無法儲存郵件伺服器設定。</translation>
+    </message>
+</context>
+<context>
     <name>TSMTPAutomation</name>
     <message>
         <location filename="../TSMTPAutomation.cpp" line="118"/>
@@ -89,17 +97,17 @@
 <context>
     <name>TSMTPClient</name>
     <message>
-        <location filename="../TSMTPClient.cpp" line="137"/>
+        <location filename="../TSMTPClient.cpp" line="159"/>
         <source>The SMTP client cannot be started.</source>
         <translation>無法啟動 SMTP 用戶端。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="142"/>
+        <location filename="../TSMTPClient.cpp" line="164"/>
         <source>The message has no recipient.</source>
         <translation>郵件沒有收件者。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="149"/>
+        <location filename="../TSMTPClient.cpp" line="171"/>
         <source>The sender or the recipient contains a control character.</source>
         <translation>寄件者或收件者含有控制字元。</translation>
     </message>
@@ -107,32 +115,32 @@
 <context>
     <name>TSMTPMessage</name>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="114"/>
+        <location filename="../TSMTPMessage.cpp" line="125"/>
         <source>The %1 of the message contains a line break or a NUL character.</source>
         <translation>郵件的 %1 含有換行字元或 NUL 字元。</translation>
     </message>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="117"/>
+        <location filename="../TSMTPMessage.cpp" line="128"/>
         <source>The DestinationPath of the message must name an absolute folder.</source>
         <translation>郵件的 DestinationPath 必須是絕對路徑的資料夾。</translation>
     </message>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="126"/>
+        <location filename="../TSMTPMessage.cpp" line="137"/>
         <source>The message could not be written to the queue folder %1: %2</source>
         <translation>無法將郵件寫入佇列資料夾 %1：%2</translation>
     </message>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="128"/>
+        <location filename="../TSMTPMessage.cpp" line="145"/>
         <source>the folder cannot be created</source>
         <translation>無法建立該資料夾</translation>
     </message>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="169"/>
+        <location filename="../TSMTPMessage.cpp" line="185"/>
         <source>not a regular file</source>
         <translation>不是一般檔案</translation>
     </message>
     <message>
-        <location filename="../TSMTPMessage.cpp" line="237"/>
+        <location filename="../TSMTPMessage.cpp" line="348"/>
         <source>the folder %1 cannot be created</source>
         <translation>無法建立資料夾 %1</translation>
     </message>
@@ -153,19 +161,32 @@
 <context>
     <name>TSMTPTransmissionThread</name>
     <message>
-        <location filename="../TSMTPTransmissionThread.cpp" line="76"/>
+        <location filename="../TSMTPTransmissionThread.cpp" line="92"/>
         <source>The message has no recipient domain.</source>
         <translation>郵件的收件者沒有網域。</translation>
     </message>
     <message>
-        <location filename="../TSMTPTransmissionThread.cpp" line="103"/>
+        <location filename="../TSMTPTransmissionThread.cpp" line="119"/>
         <source>The name server did not answer: %1</source>
         <translation>名稱伺服器沒有回應：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPTransmissionThread.cpp" line="109"/>
+        <location filename="../TSMTPTransmissionThread.cpp" line="125"/>
         <source>The recipient&apos;s domain has no mail server: %1</source>
         <translation>收件者的網域沒有郵件伺服器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TSecretStore</name>
+    <message>
+        <location filename="../TSecretStore.cpp" line="192"/>
+        <source>The password could not be stored in %1: %2</source>
+        <translation>無法將密碼儲存於 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../TSecretStore.cpp" line="195"/>
+        <source>the folder cannot be created</source>
+        <translation>無法建立資料夾</translation>
     </message>
 </context>
 </TS>

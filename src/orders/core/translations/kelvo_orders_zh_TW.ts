@@ -61,6 +61,47 @@
     </message>
 </context>
 <context>
+    <name>TMailLog</name>
+    <message>
+        <location filename="../TMailLog.cpp" line="22"/>
+        <source>Communication with SMTP Server failed</source>
+        <translation>與 SMTP 伺服器通訊失敗</translation>
+    </message>
+</context>
+<context>
+    <name>TMailSender</name>
+    <message>
+        <location filename="../TMailSender.cpp" line="63"/>
+        <source>The customer you have selected has an invalid email address</source>
+        <translation>您選取的客戶電子郵件地址無效</translation>
+    </message>
+    <message>
+        <location filename="../TMailSender.cpp" line="64"/>
+        <source>not sent: the sending stopped before it</source>
+        <translation>未傳送：傳送在此之前已停止</translation>
+    </message>
+    <message>
+        <location filename="../TMailSender.cpp" line="96"/>
+        <source>no longer exists</source>
+        <translation>已不存在</translation>
+    </message>
+    <message>
+        <location filename="../TMailSender.cpp" line="117"/>
+        <source>Group %1</source>
+        <translation>群組 %1</translation>
+    </message>
+    <message>
+        <location filename="../TMailSender.cpp" line="118"/>
+        <source>Customer %1</source>
+        <translation>客戶 %1</translation>
+    </message>
+    <message>
+        <location filename="../TMailSender.cpp" line="136"/>
+        <source>invalid email address</source>
+        <translation>無效的電子郵件地址</translation>
+    </message>
+</context>
+<context>
     <name>TOrder</name>
     <message>
         <location filename="../TOrder.cpp" line="17"/>
@@ -153,19 +194,19 @@
 <context>
     <name>TOrderManagerSession</name>
     <message>
-        <location filename="../TOrderManagerSession.cpp" line="32"/>
+        <location filename="../TOrderManagerSession.cpp" line="33"/>
         <source>Kelvo Customer Management</source>
         <translation>Kelvo 客戶管理</translation>
     </message>
     <message>
-        <location filename="../TOrderManagerSession.cpp" line="37"/>
+        <location filename="../TOrderManagerSession.cpp" line="38"/>
         <source>An error occurred while saving. Please ensure that there<byte value="xd"/>
 is enought hard drive space and try again.</source>
         <translation>儲存時發生錯誤。請確認<byte value="xd"/>
 硬碟空間足夠後再試一次。</translation>
     </message>
     <message>
-        <location filename="../TOrderManagerSession.cpp" line="68"/>
+        <location filename="../TOrderManagerSession.cpp" line="69"/>
         <source>An error occurred while opening the order file %1: %2</source>
         <translation>開啟訂單檔案 %1 時發生錯誤：%2</translation>
     </message>
@@ -191,6 +232,134 @@ is enought hard drive space and try again.</source>
         <location filename="../TOrderReply.cpp" line="61"/>
         <source>Order %1 was not stored: the server&apos;s reply holds &apos;%2&apos; in %3, which is not a number.</source>
         <translation>訂單 %1 未儲存：伺服器的回覆在 %3 中為「%2」，這不是數字。</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReport</name>
+    <message>
+        <location filename="../TOrderReport.cpp" line="26"/>
+        <source>Order Report</source>
+        <translation>訂單報表</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="27"/>
+        <source>Order Number</source>
+        <translation>訂單編號</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="28"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="29"/>
+        <source>Customer Details</source>
+        <translation>客戶詳細資料</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="30"/>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="31"/>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="32"/>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="33"/>
+        <source>Fax</source>
+        <translation>傳真</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="34"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="35"/>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="36"/>
+        <source>State</source>
+        <translation>州/省</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="37"/>
+        <source>Zip / Post Code</source>
+        <translation>郵遞區號</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="38"/>
+        <source>Country</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="39"/>
+        <source>Payment Method</source>
+        <translation>付款方式</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="40"/>
+        <source>Product Code</source>
+        <translation>產品代碼</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="41"/>
+        <source>Product Name</source>
+        <translation>產品名稱</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="42"/>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="43"/>
+        <source>Tax Rate</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="44"/>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="45"/>
+        <source>Sub Total</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="46"/>
+        <source>Freight</source>
+        <translation>運費</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="47"/>
+        <source>Inc. Tax</source>
+        <translation>含稅</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="48"/>
+        <source>Promotion</source>
+        <translation>促銷</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="49"/>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <location filename="../TOrderReport.cpp" line="50"/>
+        <source>Additional Instructions</source>
+        <translation>附加指示</translation>
     </message>
 </context>
 <context>
