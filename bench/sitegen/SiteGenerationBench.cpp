@@ -1,12 +1,21 @@
 // Generates a synthetic catalogue of 100 categories x 100 products (each with a thumbnail, a large image and
 // two custom fields, detail pages on) and has Hugo build the same number of pages from equivalent content.
-// Both sides run several times, taking turns so that both meet the same load on the machine; the medians of
-// wall time and CPU time per page are printed for both, with the ratio and the peak memory of this process.
-//   bench_sitegen [CATEGORIES] [PRODUCTS_PER_CATEGORY] [--runs N] [--keep DIR]
-// --keep copies the site of the last run to DIR, so that the sites of two builds can be compared with diff -r
-// (the numbers in the button rollover scripts are random in every run).
+// Every run makes three measurements, taking turns so that all meet the same load on the machine:
+//   - a first generation into an empty site folder,
+//   - Hugo building its site from nothing,
+//   - a second generation after one product changed (its name), which writes only that product's pages.
+// The medians of wall time and CPU time (per page for the comparison with Hugo) are printed with the ratios and
+// the peak memory of this process.
+//   bench_sitegen [CATEGORIES] [PRODUCTS_PER_CATEGORY] [--runs N] [--threads N] [--keep DIR] [--profile-again N]
+//   bench_sitegen --chain DEPTH
+// --threads sets the threads that make product pages (default: one per processor); --keep copies the site of
+// the last first generation to DIR, so that the sites of two builds can be compared (compare-sites.sh).
+// --profile-again N makes no measurements: one first generation, then N generations after one change each, for
+// a profiler to look at. --chain times the navigation tree page of DEPTH categories each under the one before, and of twice as many.
 #include "FileHelpers.h"
 #include "ProgramFolder.h"
+#include "TSiteBuildCache.h"
+#include "TVBTreeView.h"
 #include "TSampleCatalogue.h"
 #include "TTallyshop_2.h"
 #include "TdmSiteProducer.h"
@@ -138,23 +147,52 @@ bool CopyTree(const QString &from, const QString &to) {
 }
 } // namespace
 
+// The tree page of a chain of categories, each under the one before: milliseconds to make it.
+double ChainTreeMs(int depth) {
+  TMemoryTreeDataSet data({QStringLiteral("CategoryID"), QStringLiteral("ParentID"), QStringLiteral("CatName"), QStringLiteral("URL"),
+                           QStringLiteral("URLTarget"), QStringLiteral("StartOpen")});
+  for (int i = 1; i <= depth; ++i) data.AppendRow({i, i - 1, QStringLiteral("Category %1").arg(i), QStringLiteral("prod%1.htm").arg(i), 0, true});
+  TVBTreeView tree;
+  tree.SetDataSource(&data);
+  QElapsedTimer timer;
+  timer.start();
+  const QString page = tree.GenerateTreePage();
+  const double ms = double(timer.nsecsElapsed()) / 1e6;
+  printf("  %6d levels: %9.1f ms, page of %.1f MB\n", depth, ms, page.size() * 2 / 1048576.0);
+  return ms;
+}
+
+int ChainBench(int depth) {
+  printf("Tree page of a chain of categories (time grows with the square of the depth, as the page does):\n");
+  const double a = ChainTreeMs(depth);
+  const double b = ChainTreeMs(depth * 2);
+  printf("twice the depth takes %.1f times as long (the page itself grows four times)\n",
+         a > 0 ? b / a : 0);
+  return 0;
+}
+
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  int categories = 100, products = 100, runs = 3;
+  int categories = 100, products = 100, runs = 3, threads = 0, chain = 0, profileAgain = 0;
   QString keep;
   {
     int positional = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
       if (args[i] == u"--runs" && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
+      else if (args[i] == u"--threads" && i + 1 < args.size()) threads = std::max(0, args[++i].toInt());
       else if (args[i] == u"--keep" && i + 1 < args.size()) keep = args[++i];
+      else if (args[i] == u"--chain" && i + 1 < args.size()) chain = std::max(1, args[++i].toInt());
+      else if (args[i] == u"--profile-again" && i + 1 < args.size()) profileAgain = std::max(1, args[++i].toInt());
       else if (positional++ == 0) categories = args[i].toInt();
       else products = args[i].toInt();
     }
   }
+  if (chain > 0) return ChainBench(chain);
   kelvo::SetProgramFolder(QStringLiteral(KELVO_BIN_DIR));
   QTemporaryDir temp(QStringLiteral("/tmp/kbench-XXXXXX"));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.path() + QStringLiteral("/cache")));
   const QString folder = AddPathSeparator(temp.path() + QStringLiteral("/c"));
   const QString hugoRoot = temp.path() + QStringLiteral("/hugo");
   const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
@@ -162,7 +200,8 @@ int main(int argc, char **argv) {
   printf("Building a catalogue of %d categories x %d products ...\n", categories, products);
   fflush(stdout);
   long beforeKb = 0;
-  std::vector<Timing> ours, theirs;
+  std::vector<Timing> first, second, theirs;
+  std::vector<double> changedFiles;
   int hugoRedirects = 0;
   {
     TSampleCatalogue cat(folder);
@@ -173,6 +212,7 @@ int main(int argc, char **argv) {
     cat.WriteFile(QStringLiteral("content.htm"), "<html><body>Welcome</body></html>");
     const int size = cat.AddCustomField(0, QStringLiteral("Size"), {}, 10, 0, QStringLiteral("M"));
     const int colour = cat.AddCustomField(4, QStringLiteral("Colour"), {}, 0, 1, QStringLiteral("Red"), QStringLiteral("Red\r\nGreen"));
+    int changing = 0; // the product that changes before every second generation
     for (kelvo::Table *tb : {t.tblProducts, t.tblImages, t.tblCustomFieldsLinker, t.tblCategories}) tb->StartTransaction();
     for (int c = 0; c < categories; ++c) {
       const int id = cat.AddCategory(QStringLiteral("Category %1").arg(c), 0, 0, {}, false, QStringLiteral("Category text %1").arg(c));
@@ -185,6 +225,7 @@ int main(int argc, char **argv) {
         cat.AddImage(pid, 1, QStringLiteral("t%1_%2.jpg").arg(c).arg(p), QStringLiteral("Thumb"));
         cat.LinkCustomField(pid, size);
         cat.LinkCustomField(pid, colour);
+        if (c == categories / 2 && p == products / 2) changing = pid;
       }
     }
     for (kelvo::Table *tb : {t.tblProducts, t.tblImages, t.tblCustomFieldsLinker, t.tblCategories}) tb->Commit();
@@ -192,23 +233,39 @@ int main(int argc, char **argv) {
     cat.Store().Theme()->ProductBriefLayout()->SetProductsPerPageCount(10);
     if (!hugo.isEmpty()) WriteHugoSite(hugoRoot, categories, products);
     beforeKb = PeakKilobytes();
+    const QString site = AddPathSeparator(cat.Store().BuiltWebsitePath());
 
+    const auto generate = [&](Timing &timing, int *changed) {
+      TdmSiteProducer producer(t, cat.Store(), folder);
+      producer.SetPageThreads(threads);
+      const double cpuBefore = CpuMs(RUSAGE_SELF), systemBefore = CpuMs(RUSAGE_SELF, true);
+      QElapsedTimer timer;
+      timer.start();
+      producer.GenerateSite(false);
+      timing.wallMs = double(timer.elapsed());
+      timing.cpuMs = CpuMs(RUSAGE_SELF) - cpuBefore;
+      timing.systemMs = CpuMs(RUSAGE_SELF, true) - systemBefore;
+      timing.pages = CountHtml(site);
+      if (changed) *changed = producer.FilesChanged();
+    };
+    if (profileAgain > 0) {
+      Timing timing;
+      generate(timing, nullptr);
+      for (int i = 1; i <= profileAgain; ++i) {
+        cat.SetProductField(changing, QStringLiteral("ProductName"), QStringLiteral("Changed product %1").arg(i));
+        generate(timing, nullptr);
+      }
+      return 0;
+    }
     for (int run = 1; run <= runs; ++run) {
-      printf("Run %d of %d: generating ...", run, runs);
+      // A first generation: no site folder, nothing remembered of an earlier one.
+      QDir(site).removeRecursively();
+      QFile::remove(TSiteBuildCache::CacheFile(site));
+      printf("Run %d of %d: first generation ...", run, runs);
       fflush(stdout);
       Timing mine;
-      {
-        TdmSiteProducer producer(t, cat.Store(), folder);
-        const double cpuBefore = CpuMs(RUSAGE_SELF), systemBefore = CpuMs(RUSAGE_SELF, true);
-        QElapsedTimer timer;
-        timer.start();
-        producer.GenerateSite(true);
-        mine.wallMs = double(timer.elapsed());
-        mine.cpuMs = CpuMs(RUSAGE_SELF) - cpuBefore;
-        mine.systemMs = CpuMs(RUSAGE_SELF, true) - systemBefore;
-      }
-      mine.pages = CountHtml(cat.Store().BuiltWebsitePath());
-      ours.push_back(mine);
+      generate(mine, nullptr);
+      first.push_back(mine);
       printf(" %.0f ms", mine.wallMs);
       if (!hugo.isEmpty()) {
         printf("; Hugo ...");
@@ -217,10 +274,27 @@ int main(int argc, char **argv) {
         theirs.push_back(h);
         printf(" %.0f ms", h.wallMs);
       }
-      printf("\n");
+      // One product changes; the site is generated again.
+      cat.SetProductField(changing, QStringLiteral("ProductName"), QStringLiteral("Changed product %1").arg(run));
+      printf("; after one change ...");
       fflush(stdout);
+      Timing again;
+      int changed = 0;
+      generate(again, &changed);
+      second.push_back(again);
+      changedFiles.push_back(changed);
+      printf(" %.0f ms (%d files changed)\n", again.wallMs, changed);
+      fflush(stdout);
+      if (run == runs && !keep.isEmpty()) {
+        // The kept site is a first generation's (the changed name back as it was).
+        cat.SetProductField(changing, QStringLiteral("ProductName"),
+                            QStringLiteral("Product %1-%2").arg(categories / 2).arg(products / 2));
+        QDir(site).removeRecursively();
+        Timing kept;
+        generate(kept, nullptr);
+        if (!CopyTree(site, keep)) printf("The site could not be copied to %s\n", qPrintable(keep));
+      }
     }
-    if (!keep.isEmpty() && !CopyTree(cat.Store().BuiltWebsitePath(), keep)) printf("The site could not be copied to %s\n", qPrintable(keep));
   }
   const long peakKb = PeakKilobytes();
 
@@ -239,17 +313,24 @@ int main(int argc, char **argv) {
     for (const Timing &t : v) x.push_back(t.systemMs / std::max(1, t.pages));
     return Median(x);
   };
-  printf("\nMedian of %d runs each:\n", runs);
-  printf("%-22s %8s %10s %12s %10s %12s %12s\n", "", "pages", "wall ms", "ms per page", "CPU ms", "CPU ms/page", "of it system");
-  printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "TallyBrisk generator", ours.back().pages, median(ours, false),
-         perPage(ours, false), median(ours, true), perPage(ours, true), systemPerPage(ours));
+  const auto row = [&](const char *name, const std::vector<Timing> &v) {
+    printf("%-30s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", name, v.back().pages, median(v, false), perPage(v, false),
+           median(v, true), perPage(v, true), systemPerPage(v));
+  };
+  const int threadsUsed = threads > 0 ? threads : QThread::idealThreadCount();
+  printf("\nMedian of %d runs each (product pages made on %d thread%s):\n", runs, threadsUsed, threadsUsed == 1 ? "" : "s");
+  printf("%-30s %8s %10s %12s %10s %12s %12s\n", "", "pages", "wall ms", "ms per page", "CPU ms", "CPU ms/page", "of it system");
+  row("TallyBrisk, first generation", first);
+  row("TallyBrisk, after one change", second);
+  printf("after one change: %.0f files written; the first generation takes %.1f times as long in wall time, %.1f in CPU "
+         "time (target: at least 5)\n",
+         Median(changedFiles), median(first, false) / std::max(1.0, median(second, false)),
+         median(first, true) / std::max(1.0, median(second, true)));
   if (!theirs.empty()) {
-    printf("%-22s %8d %10.0f %12.3f %10.0f %12.3f %12.3f\n", "Hugo", theirs.back().pages, median(theirs, false),
-           perPage(theirs, false), median(theirs, true), perPage(theirs, true), systemPerPage(theirs));
-    printf("ratio (ours / Hugo, per page): wall %.2f, CPU %.2f  (target: below 1)\n",
-           perPage(ours, false) / perPage(theirs, false), perPage(ours, true) / perPage(theirs, true));
-    printf("The generator runs on one thread; Hugo spreads its build over all %d cores of this machine, so its wall\n"
-           "time is shorter than its CPU time. Hugo's pages include %d one-line redirect pages (page/1/).\n",
+    row("Hugo", theirs);
+    printf("ratio (first generation / Hugo, per page): wall %.2f, CPU %.2f  (target: wall at most 0.5)\n",
+           perPage(first, false) / perPage(theirs, false), perPage(first, true) / perPage(theirs, true));
+    printf("Both use all %d cores of this machine. Hugo's pages include %d one-line redirect pages (page/1/).\n",
            QThread::idealThreadCount(), hugoRedirects);
   } else {
     printf("Hugo is not installed (Debian package hugo); no comparison.\n");

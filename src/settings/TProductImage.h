@@ -7,6 +7,9 @@ enum class TImageFileFormat { JPG, GIF, Unsupported };
 class TProductImage : public TStreamObject {
   KELVO_STREAM_CLASS(TProductImage)
 public:
+  // The size "Keep Original Size" stores: pictures are then kept at their own size, never scaled (whatever
+  // KeepAspectRato says).
+  static constexpr qint32 kOriginalSize = 9999;
   TProductImage() = default;
   TProductImage(qint32 width, qint32 height) : FWidth(width), FHeight(height) {}
 
@@ -21,4 +24,8 @@ public:
   KELVO_PROPERTY(TColor, ColorBorder, clBlack)
   // Border width in pixels.
   KELVO_PROPERTY(qint32, ThicknessBorder, 1)
+
+public:
+  // True when pictures keep their own size ("Keep Original Size").
+  bool KeepsOriginalSize() const { return FWidth >= kOriginalSize && FHeight >= kOriginalSize; }
 };

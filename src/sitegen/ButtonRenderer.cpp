@@ -1,6 +1,7 @@
 #include "ButtonRenderer.h"
 
 #include "FileHelpers.h"
+#include "TButtonPictures.h"
 #include "ProgramFolder.h"
 #include "TGifAnimation.h"
 
@@ -37,17 +38,22 @@ void DrawButtonText(QImage &image, const QString &caption, const TButtonLook &lo
 
 QString ThemeButtonFolder() { return kelvo::ProgramFolder() + QStringLiteral("Themes/_Common/themebuttons/"); }
 
-bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look, QString *error) {
-  const QString source = ThemeButtonFolder() + look.Filename;
-  if (look.Filename.isEmpty() || !QFile::exists(source)) {
-    if (error) *error = source;
-    return false;
+QByteArray RenderButtonBytes(const QString &caption, const TButtonLook &look, QString *error) {
+  // The merchant's own button pictures (the user's button folder) come before the shipped ones.
+  const QString source = look.Filename.isEmpty() ? QString() : kelvo::FindButtonPicture(TButtonKind::ThemeButton, look.Filename);
+  if (source.isEmpty()) {
+    if (error) *error = ThemeButtonFolder() + look.Filename;
+    return {};
   }
   TGifAnimation gif;
-  if (!gif.Load(source, error)) return false;
+  if (!gif.Load(source, error)) return {};
   for (TGifAnimation::TFrame &fr : gif.frames) DrawButtonText(fr.image, caption, look);
   gif.loopCount = 0;
-  const QByteArray bytes = gif.Save(error);
+  return gif.Save(error);
+}
+
+bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look, QString *error) {
+  const QByteArray bytes = RenderButtonBytes(caption, look, error);
   if (bytes.isEmpty()) return false;
   return kelvo::WriteFileAtomically(destination, bytes, error);
 }

@@ -25,8 +25,11 @@ void DrawButtonText(QImage &image, const QString &caption, const TButtonLook &lo
 // The shared theme-button folder: the program folder + "Themes/_Common/themebuttons/".
 QString ThemeButtonFolder();
 
-// Loads ThemeButtonFolder() + look.Filename and writes a GIF with the same frames, each with the caption,
+// Loads the button picture look.Filename (the user's button folder first, then ThemeButtonFolder(); see
+// TButtonPictures) and writes a GIF with the same frames, each with the caption,
 // the first with a looping extension (loop count 0: for ever), each keeping its source display control data.
 // Writes nothing and returns false when the button picture does not exist or cannot be read.
 bool RenderButton(const QString &destination, const QString &caption, const TButtonLook &look,
                   QString *error = nullptr);
+// The same GIF as bytes; empty when the button picture does not exist or cannot be read.
+QByteArray RenderButtonBytes(const QString &caption, const TButtonLook &look, QString *error = nullptr);

@@ -73,7 +73,11 @@ int RunHeadlessGenerate(const QStringList &args, QTextStream &out, QTextStream &
     if (!producer.GenerateSite(clean, &progress)) {
       result = 1;
     } else {
-      out << QCoreApplication::translate("HeadlessGenerate", "%1 pages written. The site is in %2").arg(producer.PagesWritten()).arg(store.BuiltWebsitePath()) << Qt::endl;
+      out << QCoreApplication::translate("HeadlessGenerate", "%1 pages generated, %2 files changed. The site is in %3")
+                 .arg(producer.PagesWritten())
+                 .arg(producer.FilesChanged())
+                 .arg(store.BuiltWebsitePath())
+          << Qt::endl;
       out << store.BuiltWebsitePath() + store.LeadingPagename() << Qt::endl;
       // The site file listing follows the new site, as after "Create Website Now".
       RefreshSiteFileListing(tables, store.BuiltWebsitePath(), err);

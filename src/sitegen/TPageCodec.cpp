@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
+#include <atomic>
 #include <cerrno>
 #include <iconv.h>
 #include <map>
@@ -15,6 +17,8 @@ namespace {
 std::string IconvName(const QString &charset) {
   const QString c = charset.trimmed().toUpper();
   if (c == u"BIG5" || c == u"BIG-5" || c == u"CN-BIG5" || c == u"CP950" || c == u"X-X-BIG5") return "CP950";
+  // Browsers read a page labelled Latin-1 as Windows-1252, which also holds the euro sign and typographic quotes.
+  if (c == u"ISO-8859-1" || c == u"ISO8859-1" || c == u"LATIN1" || c == u"US-ASCII" || c == u"WINDOWS-1252") return "CP1252";
   return c.toStdString();
 }
 
@@ -23,25 +27,79 @@ bool IsUtf8(const QString &charset) {
   return c == u"UTF-8" || c == u"UTF8";
 }
 
-// One converter per direction and character set, kept for the thread's life (pages are written by the
-// thousand in one run).
-iconv_t Converter(const std::string &to, const std::string &from) {
-  thread_local std::map<std::pair<std::string, std::string>, iconv_t> cache;
-  auto key = std::make_pair(to, from);
-  auto it = cache.find(key);
-  if (it != cache.end()) {
-    iconv(it->second, nullptr, nullptr, nullptr, nullptr); // reset shift state
-    return it->second;
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+std::atomic<int> g_openConverters{0};
+
+// The converters of one thread, one per direction and character set (pages are written by the thousand in
+// one run), closed when the thread ends.
+class TConverters {
+public:
+  TConverters() = default;
+  TConverters(const TConverters &) = delete;
+  TConverters &operator=(const TConverters &) = delete;
+  ~TConverters() {
+    for (auto &entry : m_open)
+      if (entry.second != kNoConverter) {
+        iconv_close(entry.second);
+        --g_openConverters;
+      }
   }
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  cache.emplace(key, cd);
-  return cd;
+  iconv_t Get(const std::string &to, const std::string &from) {
+    const auto key = std::make_pair(to, from);
+    auto it = m_open.find(key);
+    if (it != m_open.end()) {
+      if (it->second != kNoConverter) iconv(it->second, nullptr, nullptr, nullptr, nullptr); // reset shift state
+      return it->second;
+    }
+    const iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd != kNoConverter) ++g_openConverters;
+    m_open.emplace(key, cd);
+    return cd;
+  }
+
+private:
+  std::map<std::pair<std::string, std::string>, iconv_t> m_open;
+};
+
+iconv_t Converter(const std::string &to, const std::string &from) {
+  thread_local TConverters converters;
+  return converters.Get(to, from);
 }
 
 } // namespace
 
 QString TPageCodec::MarketCharset() { return kelvo::DefaultLanguage().charset; }
 int TPageCodec::MarketCodePage() { return kelvo::DefaultLanguage().codePage; }
+
+QString TPageCodec::CharsetOfLanguage(int lcid) {
+  const TLCIDKelvoInfo info = kelvo::LanguageByLcid(lcid);
+  return info.lcid != 0 && !info.charset.isEmpty() ? info.charset : MarketCharset();
+}
+
+int TPageCodec::CodePageOfLanguage(int lcid) {
+  const TLCIDKelvoInfo info = kelvo::LanguageByLcid(lcid);
+  return info.lcid != 0 && info.codePage != 0 ? info.codePage : MarketCodePage();
+}
+
+int TPageCodec::OpenConverters() { return g_openConverters.load(); }
+
+QString TPageCodec::CrLfLines(QStringView text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 16 + 2);
+  const QChar *p = text.data();
+  const QChar *const end = p + text.size();
+  const QChar *run = p; // the start of the text not yet copied
+  for (; p < end; ++p) {
+    if (*p != u'\r' && *p != u'\n') continue;
+    out.append(run, p - run);
+    out.append(QLatin1String("\r\n"));
+    if (*p == u'\r' && p + 1 < end && p[1] == u'\n') ++p;
+    run = p + 1;
+  }
+  out.append(run, end - run);
+  if (!out.endsWith(QLatin1String("\r\n"))) out.append(QLatin1String("\r\n"));
+  return out;
+}
 
 QString TPageCodec::DeclaredCharset(const QByteArray &page) {
   static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
@@ -52,26 +110,30 @@ QString TPageCodec::DeclaredCharset(const QByteArray &page) {
   return m.captured(1);
 }
 
-QString TPageCodec::ReadTemplateFile(const QString &path, QString *charset) {
+QString TPageCodec::DecodeTemplate(const QByteArray &bytes, const QString &defaultCharset, QString *writeCharset) {
+  const QString declared = DeclaredCharset(bytes);
+  if (writeCharset) *writeCharset = declared.isEmpty() ? defaultCharset : declared;
+  QByteArrayView body(bytes);
+  if (body.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8.decode(body);
+  if (!utf8.hasError()) return text;
+  return Decode(bytes, declared.isEmpty() ? defaultCharset : declared);
+}
+
+QString TPageCodec::ReadTemplateFile(const QString &path, QString *writeCharset, const QString &defaultCharset) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    if (charset) *charset = MarketCharset();
+    if (writeCharset) *writeCharset = defaultCharset;
     return {};
   }
-  const QByteArray bytes = f.readAll();
-  QString cs = DeclaredCharset(bytes);
-  if (cs.isEmpty() && bytes.startsWith("\xEF\xBB\xBF")) cs = QStringLiteral("UTF-8");
-  if (cs.isEmpty()) cs = MarketCharset();
-  if (charset) *charset = cs;
-  QByteArray body = bytes;
-  if (IsUtf8(cs) && body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-  return Decode(body, cs);
+  return DecodeTemplate(f.readAll(), defaultCharset, writeCharset);
 }
 
 QString TPageCodec::Decode(const QByteArray &bytes, const QString &charset) {
   if (IsUtf8(charset)) return QString::fromUtf8(bytes);
   iconv_t cd = Converter("UTF-8", IconvName(charset));
-  if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromUtf8(bytes); // unknown set: take it as UTF-8
+  if (cd == kNoConverter) return QString::fromUtf8(bytes); // unknown set: take it as UTF-8
   QByteArray out;
   out.resize(bytes.size() * 4 + 16);
   char *in = const_cast<char *>(bytes.constData());
@@ -109,7 +171,7 @@ QByteArray TPageCodec::Encode(const QString &text, const QString &charset) {
     }
   if (ascii) return text.toLatin1();
   iconv_t cd = Converter(IconvName(charset), "UTF-32LE");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text.toUtf8();
+  if (cd == kNoConverter) return text.toUtf8();
   const QList<uint> ucs = text.toUcs4();
   QByteArray out;
   out.reserve(text.size() * 2);

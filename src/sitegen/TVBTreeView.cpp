@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <vector>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -121,6 +122,13 @@ TVBTreeView::TVBRecs TVBTreeView::CollectTreeEntries() const {
 }
 
 QString TVBTreeView::NodeHtml(const TVBRecs &recs, int entry, const QString &leftSide, QString *expandCommand) const {
+  QString html;
+  AppendNodeHtml(html, recs, entry, leftSide, expandCommand);
+  return html;
+}
+
+void TVBTreeView::AppendNodeHtml(QString &html, const TVBRecs &recs, int entry, const QString &leftSide,
+                                 QString *expandCommand) const {
   const TVBRec &e = recs[entry];
   const QString handle = QStringLiteral("Branch_") + QString::number(e.key);
   QString expOpen, expClosed;
@@ -182,24 +190,47 @@ QString TVBTreeView::NodeHtml(const TVBRecs &recs, int entry, const QString &lef
     else if (tag == u"conActiveColor") out = QStringLiteral("#") + ColorToHtml(TextHighlight);
     else if (tag == u"conPassiveColor") out = QStringLiteral("#") + ColorToHtml(FontColor);
   };
-  QString html = TPageProducer::Produce(NodeTemplate(), handler);
+  html += TPageProducer::Produce(NodeTemplate(), handler);
   if (!e.childless) html += kCrLf + QStringLiteral("<Div id=\"Children_") + handle + QStringLiteral("\" style=\"DISPLAY: block\">");
-  return html;
 }
 
 QString TVBTreeView::WriteBranchHtml(const TVBRecs &recs, int entry, const QString &leftSide) const {
-  const TVBRec &e = recs[entry];
-  QString expand;
-  QString html = NodeHtml(recs, entry, leftSide, &expand);
-  const QString childPrefix = leftSide + kCrLf + QStringLiteral(" <img src=\"") + kImages +
-                              (e.last ? QStringLiteral("blank.gif") : QStringLiteral("vertline.gif")) +
-                              QStringLiteral("\" width=\"17\" height=\"17\">");
-  for (int child : e.children) html += WriteBranchHtml(recs, child, childPrefix);
-  if (!e.children.isEmpty()) {
-    html += QStringLiteral("</Div><!-- Children_") + QString::number(e.key) + QStringLiteral(" -->") + kCrLf;
-    if (!e.startOpen)
-      html += QStringLiteral("<Script language=\"javascript\">") + kCrLf + QStringLiteral("if (IE4) {") + kCrLf + expand +
-              kCrLf + QStringLiteral("};") + kCrLf + QStringLiteral("</script>");
+  // One pass over the tree into one text: every row is written once, in place. The left side of a row is the
+  // prefix of its parent's children, kept in one text that grows and shrinks with the depth, so a deep tree
+  // needs neither deep recursion nor a copy of each branch in its parent.
+  QString html;
+  QString prefix = leftSide;
+  struct Frame {
+    int entry;
+    qsizetype prefixLength; // the length of `prefix` holding this entry's own left side
+    int nextChild;
+    QString expand;
+  };
+  std::vector<Frame> stack;
+  const auto open = [&](int e) {
+    stack.push_back({e, prefix.size(), 0, {}});
+    AppendNodeHtml(html, recs, e, prefix, &stack.back().expand);
+    // The children's left side: this entry's, and under it a line or, below a last entry, a blank.
+    prefix += kCrLf + QStringLiteral(" <img src=\"") + kImages +
+              (recs[e].last ? QStringLiteral("blank.gif") : QStringLiteral("vertline.gif")) +
+              QStringLiteral("\" width=\"17\" height=\"17\">");
+  };
+  open(entry);
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    const TVBRec &e = recs[top.entry];
+    if (top.nextChild < e.children.size()) {
+      open(e.children[top.nextChild++]);
+      continue;
+    }
+    if (!e.children.isEmpty()) {
+      html += QStringLiteral("</Div><!-- Children_") + QString::number(e.key) + QStringLiteral(" -->") + kCrLf;
+      if (!e.startOpen)
+        html += QStringLiteral("<Script language=\"javascript\">") + kCrLf + QStringLiteral("if (IE4) {") + kCrLf + top.expand +
+                kCrLf + QStringLiteral("};") + kCrLf + QStringLiteral("</script>");
+    }
+    prefix.truncate(top.prefixLength);
+    stack.pop_back();
   }
   return html;
 }
@@ -215,8 +246,7 @@ QString TVBTreeView::GenerateTreePage() {
   m_bgGraphic = ShowBGGraphic ? BgGraphic : QString();
   QString branch = WriteBranchHtml(recs, 0, QString());
   // Line breaks of the branch text are CR LF, and a line break ends it.
-  branch.replace(kCrLf, QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', kCrLf);
-  if (!branch.endsWith(kCrLf)) branch += kCrLf;
+  branch = TPageCodec::CrLfLines(branch);
   const auto handler = [&](const QString &tag, const QStringList &, QString &out) {
     if (tag == u"TextColor") out = m_textColor;
     else if (tag == u"FontFace") out = m_fontFace;

@@ -38,6 +38,8 @@ public:
   QString WriteBranchHtml(const TVBRecs &recs, int entry, const QString &leftSide) const;
   // The HTML of the entry's own row; `expandCommand` receives its expand command.
   QString NodeHtml(const TVBRecs &recs, int entry, const QString &leftSide, QString *expandCommand) const;
+  // The same, appended to `html`.
+  void AppendNodeHtml(QString &html, const TVBRecs &recs, int entry, const QString &leftSide, QString *expandCommand) const;
 
   static QString DefaultPageTemplate();
   static QString NodeTemplate();

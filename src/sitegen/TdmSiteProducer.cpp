@@ -7,6 +7,8 @@
 #include "RegistryStore.h"
 #include "SiteEscaping.h"
 #include "TPageCodec.h"
+#include "TSiteSnapshot.h"
+#include "TdmSiteProducerRunShared.h"
 #include "TTallyshop_2.h"
 #include "TdmTables.h"
 #include "cart/TSiteCartProducer.h"
@@ -158,10 +160,31 @@ TdmSiteProducer::TdmSiteProducer(TdmTables &tables, TTallyshop_2 &store, const Q
     tree->SetTargetField(QStringLiteral("URLTarget"));
     tree->SetStartOpenField(QStringLiteral("StartOpen"));
   }
-  VBTree.Charset = TPageCodec::MarketCharset();
+  m_charset = PageCharset();
+  VBTree.Charset = m_charset;
   if (const TCartProducerFactory factory = CartProducerFactory()) m_cart = factory();
   GiveTreesTheirLook();
 }
+
+TdmSiteProducer::TdmSiteProducer(TdmSiteProducer &owner, std::shared_ptr<TRunShared> shared)
+    : TreeKind(owner.TreeKind), m_tables(owner.m_tables), m_store(owner.m_store), m_catalogueFolder(owner.m_catalogueFolder),
+      m_siteFolder(owner.m_siteFolder), m_programFolder(owner.m_programFolder), m_charset(owner.m_charset),
+      m_shared(std::move(shared)), m_worker(true), m_preserved(owner.m_preserved),
+      m_additionalPageEnabled(owner.m_additionalPageEnabled), m_running(true), m_colourTexts(owner.m_colourTexts),
+      m_countries(owner.m_countries), m_countriesRead(true), m_ownerPages(&owner.m_pagesWritten),
+      m_ownerChanged(&owner.m_filesChanged) {
+  const auto handler = [this](const QString &tag, const QStringList &params, QString &out) {
+    ProducerHTMLTag(tag, params, out);
+  };
+  Producer.OnHTMLTag = handler;
+  CustomFieldProducer.OnHTMLTag = handler;
+  CustomFieldProducer.HTMLDoc = owner.CustomFieldProducer.HTMLDoc;
+  AdditionalFileProducer.OnHTMLTag = handler;
+  AdditionalFileProducer.HTMLDoc = owner.AdditionalFileProducer.HTMLDoc;
+  m_templates = m_shared->templates;
+}
+
+QString TdmSiteProducer::PageCharset() const { return TPageCodec::CharsetOfLanguage(m_store.Language()); }
 
 TdmSiteProducer::~TdmSiteProducer() = default;
 
@@ -214,11 +237,11 @@ QString TdmSiteProducer::TargetName(int target) {
 }
 
 QString TdmSiteProducer::CountryName(qint64 countryId) {
-  Table *t = m_tables.tblCountry;
-  if (!t || !t->Active()) return {};
-  const qint64 lcid = m_store.Language();
   if (!m_countriesRead) {
+    Table *t = m_tables.tblCountry;
+    if (!t || !t->Active()) return {};
     // The country names of the store's language, read once.
+    const qint64 lcid = m_store.Language();
     for (const TableRecord &rec : t->ReadAll())
       if (FieldValue(rec, "LCID").toLongLong() == lcid) {
         const qint64 id = FieldValue(rec, "ID").toLongLong();
@@ -269,9 +292,31 @@ QString TdmSiteProducer::ExtractBodyHtml(const QString &html) {
   return FixLocalImageSources(s);
 }
 
-QString TdmSiteProducer::ProductText(const char *field) const { return FieldValue(*m_tables.tblProducts, field).toString(); }
+QString TdmSiteProducer::ProductText(const char *field) const { return ProductValue(field).toString(); }
 
-double TdmSiteProducer::ProductNumber(const char *field) const { return FieldValue(*m_tables.tblProducts, field).toDouble(); }
+double TdmSiteProducer::ProductNumber(const char *field) const { return ProductValue(field).toDouble(); }
+
+QVariant TdmSiteProducer::ProductValue(const char *field) const {
+  if (!m_inUnit) return FieldValue(*m_tables.tblProducts, field);
+  if (m_productIndex < 0) return {};
+  return FieldValue(m_shared->snapshot->Products()[m_productIndex].record, field);
+}
+
+QVariant TdmSiteProducer::CategoryValue(const char *field) const {
+  if (!m_inUnit) return FieldValue(*m_tables.tblCategories, field);
+  return FieldValue(m_shared->snapshot->Categories()[m_categoryIndex].record, field);
+}
+
+QList<TableRecord> TdmSiteProducer::CustomFieldRows() const {
+  if (m_inUnit) {
+    QList<TableRecord> rows;
+    if (m_productIndex >= 0)
+      for (int i : m_shared->snapshot->Products()[m_productIndex].customFields) rows << m_shared->snapshot->CustomFields()[i];
+    return rows;
+  }
+  Table *t = m_tables.tblCustomFields;
+  return t && t->Active() ? t->ReadAll() : QList<TableRecord>();
+}
 
 int TdmSiteProducer::FieldPosition(const kelvo::TableSchema &schema, const char *field) const {
   const QPair<const void *, const void *> key(&schema, field);
@@ -311,6 +356,15 @@ QString TdmSiteProducer::CachedMoneyText(double value) {
 void TdmSiteProducer::CurrentTax(double &dom, double &intl, QString &name) {
   dom = intl = 0;
   name = ProductText("TaxName");
+  if (m_inUnit) {
+    // The product's tax row, as the tax view shows it while generating.
+    const int tax = m_productIndex < 0 ? -1 : m_shared->snapshot->Products()[m_productIndex].tax;
+    if (tax < 0) return;
+    const TableRecord &row = m_shared->snapshot->Taxes()[tax];
+    dom = FieldValue(row, "Dom").toDouble();
+    intl = FieldValue(row, "Int").toDouble();
+    return;
+  }
   Table *t = m_tables.tblTaxes;
   if (!t || !t->Active() || t->IsEmpty()) return;
   // The tax view follows the product while generating; look the name up when it does not.
@@ -320,6 +374,7 @@ void TdmSiteProducer::CurrentTax(double &dom, double &intl, QString &name) {
 }
 
 QList<TableRecord> TdmSiteProducer::ProductImages() const {
+  if (m_inUnit) return m_productIndex < 0 ? QList<TableRecord>() : m_shared->snapshot->Products()[m_productIndex].images;
   QList<TableRecord> rows;
   Table *t = m_tables.tblImages;
   if (!t || !t->Active()) return rows;
@@ -450,10 +505,10 @@ QString TdmSiteProducer::MakeCustomFieldControl(qint64 customFieldId, const QStr
   const QString fv = QStringLiteral("CF_Field") + n + QStringLiteral("Value");
   QString out = QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(fn, HtmlEscape(name));
   Table *t = m_tables.tblCustomFields;
-  if (!t || !t->Active()) return out;
+  if (!m_inUnit && (!t || !t->Active())) return out;
   TableRecord row;
   bool found = false;
-  for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : t->ReadAll())
+  for (const TableRecord &rec : m_inCustomFields ? m_customFieldRows : CustomFieldRows())
     if (FieldValue(rec, "CustomFieldID").toLongLong() == customFieldId) {
       row = rec;
       found = true;
@@ -497,8 +552,8 @@ QString TdmSiteProducer::CustomFieldsHtml() {
   CustomFieldIndex = 0;
   QString out;
   Table *t = m_tables.tblCustomFields;
-  if (t && t->Active()) {
-    m_customFieldRows = t->ReadAll();
+  if (m_inUnit || (t && t->Active())) {
+    m_customFieldRows = CustomFieldRows();
     m_inCustomFields = true;
     for (const TableRecord &rec : m_customFieldRows) {
       const QString name = FieldValue(rec, "CustomFieldName").toString();
@@ -516,11 +571,23 @@ QString TdmSiteProducer::CustomFieldsHtml() {
 
 QString TdmSiteProducer::AdditionalFilesHtml() {
   QString out;
+  if (m_inUnit) {
+    if (m_productIndex < 0) return out;
+    for (const TSiteSnapshot::TAttachment &a : m_shared->snapshot->Products()[m_productIndex].attachments) {
+      m_attachment = &a.record;
+      m_attachmentFileExists = a.fileExists;
+      out += AdditionalFileProducer.Content();
+    }
+    m_attachment = nullptr;
+    return out;
+  }
   Table *t = m_tables.tblAttachments;
   if (!t || !t->Active()) return out;
   const QList<TableRecord> rows = t->ReadAll();
   for (const TableRecord &rec : rows) {
     m_attachment = &rec;
+    const QString file = FieldValue(rec, "Filename").toString();
+    m_attachmentFileExists = !file.isEmpty() && QFileInfo(file).isFile();
     out += AdditionalFileProducer.Content();
   }
   m_attachment = nullptr;
@@ -548,11 +615,13 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   const TProductBriefLayout &brief = *theme.ProductBriefLayout();
   const TProductDetailedLayout &detail = *theme.ProductDetailedLayout();
   const bool aspCart = m_store.ShoppingCart()->SelectedCart() == 1;
-  const bool categoriesPresent = m_tables.tblCategories && m_tables.tblCategories->Active() && !m_tables.tblCategories->IsEmpty();
+  const bool categoriesPresent = m_worker ? m_shared->categoriesPresent
+                                          : m_tables.tblCategories && m_tables.tblCategories->Active() && !m_tables.tblCategories->IsEmpty();
   switch (tag) {
-  case Tag::Charset: out = TPageCodec::MarketCharset(); break;
+  case Tag::Charset: out = m_running ? m_charset : PageCharset(); break;
   case Tag::CodePage:
-    out = aspCart ? QStringLiteral("<%@ Language=VBScript CODEPAGE=") + QString::number(TPageCodec::MarketCodePage()) + QStringLiteral(" %>")
+    out = aspCart ? QStringLiteral("<%@ Language=VBScript CODEPAGE=") + QString::number(TPageCodec::CodePageOfLanguage(m_store.Language())) +
+                        QStringLiteral(" %>")
                   : QString();
     break;
   case Tag::WWWTitle: out = HtmlEscape(m_store.WWWTitle()); break;
@@ -576,6 +645,10 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::FrameColor3: out = ColourText(theme.Frame3()->Color()); break;
   case Tag::BuyButton: out = HtmlEscape(theme.BuyButton()->FileName()); break;
   case Tag::KelvoLogoURL: {
+    if (m_worker) {
+      out = m_shared->logoUrl;
+      break;
+    }
     QString url = ReadRegistryValue(TRegistryRoot::CurrentUser, QStringLiteral("\\Software\\Kelvo\\TallyBrisk\\Settings"),
                                     QStringLiteral("HomeURL"), TRegistryValueType::Text, QStringLiteral("http://www.kelvo.com"))
                       .toString();
@@ -586,12 +659,13 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::KelvoLogoButton: out = QStringLiteral("tallybut%1.gif").arg(m_store.Language() == 1028 ? QStringLiteral("_cht") : QString()); break;
   case Tag::KelvoLogoCaption: out = QCoreApplication::translate("TdmSiteProducer", "Generated by") + u' ' + QCoreApplication::translate("TdmSiteProducer", "Kelvo Tallyshop Brisk"); break;
   case Tag::Treeview:
-    if (categoriesPresent)
-      out = TreeKind == 0 ? QStringLiteral("<SCRIPT>top.initializeTree();</SCRIPT>") : VBTree.GenerateTreePage();
-    else
-      out.clear();
+    if (!categoriesPresent) out.clear();
+    else if (TreeKind == 0) out = QStringLiteral("<SCRIPT>top.initializeTree();</SCRIPT>");
+    else out = m_worker ? m_shared->treePage : VBTree.GenerateTreePage();
     break;
-  case Tag::TreeJavaScript: out = (TreeKind == 0 && categoriesPresent) ? JavaTree.GenerateTreeScript() : QString(); break;
+  case Tag::TreeJavaScript:
+    out = (TreeKind == 0 && categoriesPresent) ? (m_worker ? m_shared->treeScript : JavaTree.GenerateTreeScript()) : QString();
+    break;
   case Tag::Body: out.clear(); for (const QString &l : BodyLines) out += l + QStringLiteral("\r\n"); break;
   case Tag::ButtonSet: out = ButtonSetLines.join(QString()); break;
   case Tag::RolloverScript: out = RolloverLines.join(QString()); break;
@@ -600,8 +674,10 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
     out = aspCart ? QStringLiteral("<form method=\"POST\" action=\"viewcart.asp\">")
                   : QStringLiteral("<form method=\"GET\" action=\"viewcart.htm\" name=\"form_1\" onSubmit=\"return addProductToCart(this)\">");
     break;
-  case Tag::CartScript: out = m_cart ? m_cart->CartScript(*this) : QString(); break;
-  case Tag::ProductHeaderScript: out = m_cart ? m_cart->ProductHeaderScript(*this) : QString(); break;
+  case Tag::CartScript: out = m_worker ? m_shared->cartScript : m_cart ? m_cart->CartScript(*this) : QString(); break;
+  case Tag::ProductHeaderScript:
+    out = m_worker ? m_shared->productHeaderScript : m_cart ? m_cart->ProductHeaderScript(*this) : QString();
+    break;
   case Tag::Frame1WH: out = QString::number(theme.Frame1()->Height()); break;
   case Tag::Frame2WH: out = QString::number(theme.Frame2()->Width()); break;
   case Tag::Frame1Border: case Tag::Frame1Spacing: out = QString::number(theme.Frame1()->Border()); break;
@@ -615,8 +691,8 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::Frame2NoResize: out = theme.Frame2()->NoResize() ? QStringLiteral("NoResize") : QString(); break;
   case Tag::NoResize1: out = theme.Frame1()->NoResize() ? QStringLiteral("*") : QString(); break;
   case Tag::NoResize2: out = theme.Frame2()->NoResize() ? QStringLiteral("*") : QString(); break;
-  case Tag::CategoryName: out = HtmlEscape(FieldValue(*m_tables.tblCategories, "CatName").toString()); break;
-  case Tag::CategoryDescription: out = FieldValue(*m_tables.tblCategories, "Desc").toString(); break;
+  case Tag::CategoryName: out = HtmlEscape(CategoryValue("CatName").toString()); break;
+  case Tag::CategoryDescription: out = CategoryValue("Desc").toString(); break;
   case Tag::ProductsList: out = ProductRowLines.join(QStringLiteral("\r\n")); break;
   case Tag::Prior:
     out = PriorPageUrl.isEmpty() ? QString()
@@ -644,7 +720,7 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
   case Tag::LocalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge1")); break;
   case Tag::InterstateFreight: out = FixedText(ProductNumber("PerUnitShippingCharge2")); break;
   case Tag::InternationalFreight: out = FixedText(ProductNumber("PerUnitShippingCharge3")); break;
-  case Tag::Backorderable: out = FieldValue(*m_tables.tblProducts, "BackOrderable").toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
+  case Tag::Backorderable: out = ProductValue("BackOrderable").toBool() ? QCoreApplication::translate("TdmSiteProducer", "Yes") : QCoreApplication::translate("TdmSiteProducer", "No"); break;
   case Tag::ID: out = QCoreApplication::translate("TdmSiteProducer", "#ID"); break;
   case Tag::Quantity:
     out = m_store.ShoppingCart()->DisplayQtyBox()
@@ -659,8 +735,7 @@ void TdmSiteProducer::ProducerHTMLTag(const QString &tagName, const QStringList 
     out.clear();
     if (!m_attachment) break;
     const QString file = FieldValue(*m_attachment, "Filename").toString();
-    const QFileInfo fi(file);
-    out = AttributeEscape(!file.isEmpty() && fi.isFile() ? QStringLiteral("files/") + fi.fileName() : file);
+    out = AttributeEscape(m_attachmentFileExists ? QStringLiteral("files/") + QFileInfo(file).fileName() : file);
     break;
   }
   case Tag::FileDescription: case Tag::AdditionalFileTitle:
@@ -699,7 +774,9 @@ QString TdmSiteProducer::ForCurrentProduct(TProductPart part) {
   };
   // Each product shows on its detail page and in its category's list: during a run (the tables do not
   // change) these parts are made once per product and given again the second time.
-  const qint64 product = m_running && m_tables.tblProducts ? m_tables.tblProducts->RowId() : 0;
+  // (Products of the snapshot are told apart from table rows by their sign.)
+  const qint64 product = m_inUnit ? (m_productIndex < 0 ? 0 : -1 - qint64(m_productIndex))
+                                  : m_running && m_tables.tblProducts ? m_tables.tblProducts->RowId() : 0;
   if (product == 0) return make();
   if (product != m_memoProduct) {
     m_memoProduct = product;
@@ -730,7 +807,7 @@ const QString &TdmSiteProducer::CachedTemplate(const QString &path, QString *cha
   auto it = m_templates.find(path);
   if (it == m_templates.end()) {
     QString cs;
-    const QString text = TPageCodec::ReadTemplateFile(path, &cs);
+    const QString text = TPageCodec::ReadTemplateFile(path, &cs, m_charset);
     it = m_templates.insert(path, {text, cs});
   }
   if (charset) *charset = it->second;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -43,11 +44,16 @@ public:
 
   TdmSiteProducer(TdmTables &tables, TTallyshop_2 &store, const QString &catalogueFolder);
   ~TdmSiteProducer();
+  TdmSiteProducer(const TdmSiteProducer &) = delete;
+  TdmSiteProducer &operator=(const TdmSiteProducer &) = delete;
 
   // ---- the run ---------------------------------------------------------------------------------------
-  // Generates the site into the store's BuiltWebsitePath. False when the site folder was refused or the run
-  // was cancelled; messages go to the progress object.
+  // Generates the site into the store's BuiltWebsitePath. False when the site folder was refused, a file of
+  // the site could not be written (one error message; the run stops there) or the run was cancelled;
+  // messages go to the progress object. Files whose bytes do not change are left as they are.
   bool GenerateSite(bool cleanFirst, TGenerationProgress *progress = nullptr);
+  // Threads that make product pages (0, the default: one per processor).
+  void SetPageThreads(int threads) { m_pageThreads = threads; }
   void MakeButtonSet(const QStringList &captions, const QStringList &baseNames, const QStringList &links,
                      const QStringList &targets, const QString &imageFolder);
   void ProduceFolder(const QString &source, const QString &destination, bool checkPages, bool recurse);
@@ -112,17 +118,42 @@ public:
   bool IsPreserved(const QString &relativeName) const;
   // The caption look of a theme button.
   static TButtonLook ButtonLook(const TThemeButton &button);
-  // Pages written so far in this run (for the progress display and the benchmark).
+  // Pages of the site made or found current in this run (for the progress display and the benchmark).
   int PagesWritten() const { return m_pagesWritten; }
+  // Files of the site whose bytes this run changed (pages, pictures and copied files).
+  int FilesChanged() const { return m_filesChanged; }
+  // The character set generated pages are written in when their template names none: the catalogue's.
+  QString PageCharset() const;
+
+  // Copies a file into the site when its bytes differ from the site's copy (counted in FilesChanged); a source
+  // that cannot be read is reported ("Error copying file"), a site file that cannot be written raises
+  // TSiteWriteError (which ends the run).
+  void CopySiteFile(const QString &from, const QString &to);
 
   // Shows a message through the run's progress object (or the tables module's reporter).
   void Message(kelvo::MessageKind kind, const QString &text);
 
 private:
+  struct TRunShared;
+  struct TPageUnit;
+  // A producer for one thread of the product pages: the state of `owner`'s run, pages from `shared`.
+  TdmSiteProducer(TdmSiteProducer &owner, std::shared_ptr<TRunShared> shared);
   bool Step(const QString &label);
   void LoadPreserved();
   void GiveTreesTheirLook();
-  void WritePage(const QString &destination, const QString &text, const QString &charset);
+  void StartRunState();
+  // Writes a produced page (throws TSiteWriteError); true when its bytes changed.
+  bool WritePage(const QString &destination, const QString &text, const QString &charset);
+  static QByteArray PageBytes(const QString &text, const QString &charset);
+  std::shared_ptr<TRunShared> PrepareProductPages(const QString &rowTemplate, const QString &briefTemplate,
+                                                  const QString &detailTemplate);
+  void ProduceUnit(const TPageUnit &unit);
+  bool IsLastWrite(const QString &page, int sequence) const;
+  bool PageIsCurrent(const QString &page, const QByteArray &digest);
+  void WriteProductPage(const QString &templatePath, const QString &page, const QByteArray &digest);
+  QByteArray DetailDigest(const TPageUnit &unit, int k) const;
+  QByteArray ListDigest(const TPageUnit &unit) const;
+  void CountFile(bool page, bool changed);
   bool IsDisabledAdditionalPage(const QString &fileName) const;
   const QString &CachedTemplate(const QString &path, QString *charset);
   QString CommonProductTags();
@@ -135,6 +166,9 @@ private:
   void CurrentTax(double &dom, double &intl, QString &name);
   QString ProductText(const char *field) const;
   double ProductNumber(const char *field) const;
+  QVariant CategoryValue(const char *field) const;
+  QVariant ProductValue(const char *field) const;
+  QList<kelvo::TableRecord> CustomFieldRows() const;
   // A field of a row or of a table's current row by name. `field` must be a string literal: its position
   // in the schema is looked up once and remembered by the literal's address.
   QVariant FieldValue(const kelvo::TableRecord &record, const char *field) const;
@@ -156,6 +190,16 @@ private:
   QString m_programFolder;
   std::unique_ptr<TCartProducer> m_cart;
   TGenerationProgress *m_progress = nullptr;
+  int m_pageThreads = 0;
+  QString m_charset; // PageCharset() of the run
+  // While product pages are made: what they read (shared by the page threads), the current category and
+  // product of this producer's pages, and whether this is a page thread's producer (which never touches the
+  // tables, the settings store or the progress object).
+  std::shared_ptr<TRunShared> m_shared;
+  bool m_inUnit = false;   // making product pages: category and product come from the snapshot
+  int m_categoryIndex = -1; // in Categories() of the snapshot
+  int m_productIndex = -1;  // in Products() of the snapshot; -1: no current product
+  bool m_worker = false;
   QSet<QString> m_preserved;
   QHash<QString, bool> m_additionalPageEnabled; // URL -> PageEnable
   QHash<QString, QPair<QString, QString>> m_templates; // path -> (text, charset)
@@ -174,6 +218,7 @@ private:
   qint64 m_memoProduct = 0; // the product the parts below belong to
   std::optional<TProductMemo> m_memo[3];
   const kelvo::TableRecord *m_attachment = nullptr;
+  bool m_attachmentFileExists = false;
   // Rows read once per product or per run (the views do not change while a page is produced).
   QList<kelvo::TableRecord> m_customFieldRows;
   bool m_inCustomFields = false;
@@ -182,5 +227,8 @@ private:
   QHash<qint64, QString> m_countries;
   bool m_countriesRead = false;
   std::unique_ptr<class TTableTreeDataSet> m_treeData;
-  int m_pagesWritten = 0;
+  std::atomic<int> m_pagesWritten{0};
+  std::atomic<int> m_filesChanged{0};
+  std::atomic<int> *m_ownerPages = nullptr;   // a page thread's producer counts into its owner's
+  std::atomic<int> *m_ownerChanged = nullptr;
 };

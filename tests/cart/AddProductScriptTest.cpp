@@ -107,6 +107,34 @@ TEST_F(AddProductScript, AddingReplacesTheQuantityOfTheSameProduct) {
   EXPECT_EQ(text("summary()"), "0xT1:Green Tea, 0xC1:Cup, 0xX:Other");
 }
 
+TEST_F(AddProductScript, QuantitiesThatAreNotWholeNumbersAreToldAndTakenAsZero) {
+  run("var CART_INVALID_QUANTITY = 'Whole numbers only'");
+  struct Case {
+    const char *typed;
+    const char *kept; // the cart's quantity
+    bool told;        // the shopper sees the message
+  } cases[] = {{"2.5", "0", true},   {"2,5", "0", true}, {"1e2", "0", true},      {"3abc", "0", true},
+               {"-1", "0", true},    {"", "0", true},    {"12345678", "0", true}, {" 4 ", "4", false},
+               {"0", "0", false},    {"7", "7", false}};
+  for (const Case &c : cases) {
+    // Adding from a product page.
+    run("alerts = []; jar = {}");
+    run(QString("add('%1', 'T1', 'Green Tea', '10.00')").arg(c.typed));
+    EXPECT_EQ(text("readCart()[0][0]"), c.kept) << "add " << c.typed;
+    EXPECT_EQ(text("alerts.join('|')"), c.told ? "Whole numbers only" : "") << "add " << c.typed;
+    EXPECT_EQ(text("window.location.href"), "viewcart.htm") << c.typed;
+    // Changing the quantity box on the cart page.
+    run("add('5', 'T1', 'Green Tea', '10.00'); alerts = []");
+    run(QString("var box = { value: '%1' }; changeProd(0, box)").arg(c.typed));
+    EXPECT_EQ(text("readCart()[0][0]"), c.kept) << "change " << c.typed;
+    EXPECT_EQ(text("box.value"), c.kept) << "change " << c.typed;
+    EXPECT_EQ(run("alerts.length").toInt(), c.told ? 1 : 0) << "change " << c.typed;
+  }
+  // Without the page's text the message is the English one.
+  run("delete CART_INVALID_QUANTITY; CART_INVALID_QUANTITY = undefined; alerts = []; add('2.5', 'T1', 'Green Tea', '10.00')");
+  EXPECT_EQ(text("alerts[0]"), "Please enter the quantity as a whole number, such as 1 or 2.");
+}
+
 TEST_F(AddProductScript, ProductsAreFoundByTheirWholeCode) {
   // "A1" is part of "A10" and of the name of "B": each stays its own line.
   run("add('1', 'A10', 'Ten', '1.00')");

@@ -115,6 +115,8 @@ TEST_F(CartTags, Vocabulary) {
       {"InternationalTaxRate", "This is the international tax rate. It will be applied when your order is delivered outside of"},
       {"DomesticPrice", "This is the domestic tax inclusive price. It is the price per unit that will be charged when the order is delivered within&nbsp;"},
       {"InternationalPrice", "This is the international tax inclusive price. It is the price per unit that will be charged when the order is delivered outside of&nbsp;"},
+      {"InvalidQuantity", "Please enter the quantity as a whole number, such as 1 or 2."},
+      {"InvalidQuantityScript", "Please enter the quantity as a whole number, such as 1 or 2."},
       // Exact letter case; unknown tags give nothing.
       {"merchantid", ""},
       {"SUBTOTAL", ""},
@@ -201,13 +203,13 @@ TEST_F(CartTags, ASPCartPageText) {
            "ShowTaxPercent = true\n",
            "IsIE = InStr(Request.ServerVariables(\"HTTP_USER_AGENT\"), \"MSIE\") > 0",
            "document.ordercart.action = \"viewcart.asp\";",
-           "<form name=\"ordercart\" method=\"POST\" action=\"http://127.0.0.1:8080/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\">",
+           "<form name=\"ordercart\" method=\"POST\" action=\"http://127.0.0.1:8080/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\" accept-charset=\"UTF-8\">",
            // The count, the recalculation from the page itself, the product post.
            "If IsEmpty(Session(\"ProductCount\")) Or Not IsNumeric(Session(\"ProductCount\")) Or CStr(Session(\"ProductCount\")) = \"\" Then Session(\"ProductCount\") = 0",
            "If Right(Request.ServerVariables(\"HTTP_REFERER\"), 12) = \"viewcart.asp\" Then",
-           "If IsNumeric(q) And q <> \"\" And Len(q) < 8 Then",
+           "q = WholeQuantity(Request.Form(\"quantity\" & (n - 1)))",
            "Session(\"Products_\" & found & \"_\" & key) = CStr(Request.Form(key))",
-           "If Not IsNumeric(q) Or q = \"\" Or Len(q) > 8 Then Session(\"Products_\" & found & \"_qty\") = 0",
+           "Session(\"Products_\" & found & \"_qty\") = q",
            "If Num(Session(\"Products_\" & n & \"_qty\")) <= 0 Then",
            "Session(\"MerchantID\") = CStr(Request.Form(\"mid\"))",
            // The checkout fields of every line.
@@ -252,10 +254,10 @@ TEST_F(CartTags, StandardCartPageAndFilesInAGeneratedSite) {
   }
   QString charset;
   const QString cart = TPageCodec::ReadTemplateFile(site + "viewcart.htm", &charset);
-  EXPECT_EQ(charset.toUpper(), "BIG5");
+  EXPECT_EQ(charset.toUpper(), "ISO-8859-1"); // the catalogue's language (English) decides
   for (const char *part : {"<SCRIPT language=JAVASCRIPT   SRC=\"addproduct.js\"></SCRIPT>",
                            "<SCRIPT language=JAVASCRIPT SRC=\"viewcart.js\"></SCRIPT>",
-                           "<form name=\"ordercart\" method=\"POST\" action=\"https://127.0.0.1:8443/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\">",
+                           "<form name=\"ordercart\" method=\"POST\" action=\"https://127.0.0.1:8443/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=1001\" accept-charset=\"UTF-8\">",
                            "writeCartPage({", "acceptInternational: true,", "showTaxPercent: true,", "merchantID: \"1001\",",
                            "currencySymbol: \"A$\",", "productName: \"Product<br>Name\",",
                            "<input type=\"submit\" value=\"Proceed to check out &gt;&gt;\">"})
@@ -281,7 +283,7 @@ TEST_F(CartTags, ASPCartSiteHasNoCartScripts) {
   EXPECT_TRUE(QFile::exists(site + "viewcart.asp"));
   EXPECT_FALSE(QFile::exists(site + "viewcart.js"));
   const QString page = TPageCodec::ReadTemplateFile(site + "viewcart.asp");
-  EXPECT_TRUE(page.startsWith(QStringLiteral("<%@ Language=VBScript CODEPAGE=950 %><html>")));
+  EXPECT_TRUE(page.startsWith(QStringLiteral("<%@ Language=VBScript CODEPAGE=1252 %><html>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Session(\"ProductCount\") = ProductCount")));
   EXPECT_FALSE(page.contains(QStringLiteral("viewcart.js")));
 }
@@ -291,10 +293,27 @@ TEST_F(CartTags, TextsFollowTheLanguage) {
   const QString contents = Tag("ShoppingCartContents");
   const QString name = Tag("ProductName");
   const QString instructions = Tag("ShoppingCartInstructions");
+  const QString invalid = Tag("InvalidQuantityScript");
   TTranslationLoader::Apply(1033);
   EXPECT_EQ(contents, QString::fromUtf8("購物車內容"));
   EXPECT_EQ(name, QString::fromUtf8("產品<br>名稱"));
+  EXPECT_EQ(invalid, QString::fromUtf8("請以整數輸入數量，例如 1 或 2。"));
   EXPECT_TRUE(instructions.contains(QStringLiteral("<a href=index.htm target=_top onClick='parent.history.back()'>")));
   EXPECT_FALSE(instructions.contains(QStringLiteral("%s")));
   EXPECT_EQ(Tag("ShoppingCartContents"), "Shopping Cart Contents");
+}
+
+TEST_F(CartTags, QuantitiesThatAreNotWholeNumbersAreToldInBothCarts) {
+  // The product pages and the standard cart page carry the message for the cart script.
+  EXPECT_TRUE(Cart().ProductHeaderScript(*producer).contains(
+      QStringLiteral("var CART_INVALID_QUANTITY = \"Please enter the quantity as a whole number, such as 1 or 2.\";")));
+  // The ASP cart takes a posted or typed quantity only as digits (never cut "2.5" to 2) and says so above the cart.
+  cat->Store().ShoppingCart()->SetSelectedCart(1);
+  const QString asp = Cart().CartScript(*producer);
+  for (const char *part : {"Function WholeQuantity(value)", "If c < \"0\" Or c > \"9\" Then Exit Function",
+                           "q = WholeQuantity(Request.Form(\"quantity\" & (n - 1)))",
+                           "q = WholeQuantity(Session(\"Products_\" & found & \"_qty\"))",
+                           "<% If InvalidQuantity Then %><p><font color=\"#cc0000\"><b>Please enter the quantity as a whole number, such as 1 or 2.</b>"})
+    EXPECT_TRUE(asp.contains(QString::fromUtf8(part))) << part;
+  EXPECT_FALSE(asp.contains(QStringLiteral("CLng(q)")));
 }

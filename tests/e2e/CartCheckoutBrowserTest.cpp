@@ -71,7 +71,8 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   cat.WriteFile(QStringLiteral("content.htm"), "<html><body><h1>Welcome</h1></body></html>");
   const int tea = cat.AddCategory(QStringLiteral("Tea"));
   cat.AddProduct(tea, QStringLiteral("Green Tea"), QStringLiteral("T1"), 10.0, true, QStringLiteral("VAT"));
-  cat.AddProduct(tea, QStringLiteral("Tea Cup"), QStringLiteral("C1"), 4.5, true, QStringLiteral("VAT"));
+  // (An English store's pages are written in Windows-1252; the checkout still receives the name as it is.)
+  cat.AddProduct(tea, QStringLiteral("Tasse à thé"), QStringLiteral("C1"), 4.5, true, QStringLiteral("VAT"));
   cat.AddProduct(tea, QStringLiteral("Black Tea"), QStringLiteral("T10"), 8.0, true, QStringLiteral("VAT"));
   TdmSiteProducer producer(cat.Tables(), store, cat.Folder());
   ASSERT_TRUE(producer.GenerateSite(true));
@@ -110,6 +111,7 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   EXPECT_EQ(field("domestictax0"), "0.10");
   EXPECT_EQ(field("quantity1"), "1");
   EXPECT_EQ(field("prodcode1"), "C1");
+  EXPECT_EQ(field("prodname1"), QStringLiteral("Tasse à thé"));
   EXPECT_EQ(field("unitprice1"), "4.50");
   EXPECT_EQ(dt.Eval("document.forms['ordercart'].action").toString(),
             QStringLiteral("http://%1/Tallystoreserver/GetOrderInfoFwd.asp?MerchantID=%2").arg(host.HostAndPort()).arg(merchant));
@@ -148,7 +150,7 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   EXPECT_TRUE(orders.contains(QStringLiteral("Customer: Mei Lin <mei@example.org>")));
   EXPECT_TRUE(orders.contains(QStringLiteral("Destination: 2 (domestic)")));
   EXPECT_TRUE(orders.contains(QStringLiteral("Line: 3 x T1 \"Green Tea\" at 10.00 tax rate 0.1\n"))) << orders.toStdString();
-  EXPECT_TRUE(orders.contains(QStringLiteral("Line: 1 x C1 \"Tea Cup\" at 4.50 tax rate 0.1\n"))) << orders.toStdString();
+  EXPECT_TRUE(orders.contains(QStringLiteral("Line: 1 x C1 \"Tasse à thé\" at 4.50 tax rate 0.1\n"))) << orders.toStdString();
   EXPECT_EQ(orders.count(QStringLiteral("  Line: ")), 2);
   EXPECT_TRUE(orders.contains(QStringLiteral("SubTotal=34.50 Freight=0.00 Promotion=0.00 Tax=3.45 Total=37.95"))) << orders.toStdString();
 }

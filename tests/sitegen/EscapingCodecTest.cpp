@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(Escaping, HtmlAndScript) {
   EXPECT_EQ(HtmlEscape(QStringLiteral("12\" Pizza & Tom's <b>")),
@@ -49,4 +50,50 @@ TEST(PageCodec, ReadsTheDeclaredCharacterSet) {
   EXPECT_TRUE(TPageCodec::ReadTemplateFile(tagged, &cs).endsWith(QStringLiteral("商")));
   EXPECT_EQ(cs, QStringLiteral("BIG5"));
   EXPECT_EQ(TPageCodec::DeclaredCharset("<meta charset=\"<#Charset>\">"), QString());
+}
+
+TEST(PageCodec, TemplatesAreUtf8WhenValidElseTheCataloguesSet) {
+  const QByteArray big5 = TPageCodec::Encode(QStringLiteral("商"), QStringLiteral("BIG5"));
+  const QByteArray utf8 = QStringLiteral("商").toUtf8();
+  struct Case {
+    QByteArray bytes;
+    const char *catalogueSet;
+    QString text;
+    const char *writtenIn;
+  } cases[] = {
+      {"<p>" + utf8, "BIG5", QStringLiteral("<p>商"), "BIG5"},                      // a starter page, written in UTF-8
+      {"\xEF\xBB\xBF<p>" + utf8, "BIG5", QStringLiteral("<p>商"), "BIG5"},          // with a byte-order mark
+      {"<p>" + big5, "BIG5", QStringLiteral("<p>商"), "BIG5"},                      // an older page in the code page
+      {"<p>Caf\xE9 \x80", "iso-8859-1", QStringLiteral("<p>Café €"), "iso-8859-1"}, // Western code page (1252)
+      {"<p>Caf\xC3\xA9", "iso-8859-1", QStringLiteral("<p>Café"), "iso-8859-1"},     // UTF-8 in an English catalogue
+      {"charset=big5\"><p>" + big5, "iso-8859-1", QStringLiteral("charset=big5\"><p>商"), "big5"}, // named literally
+      {"charset=utf-8\"><p>" + utf8, "BIG5", QStringLiteral("charset=utf-8\"><p>商"), "utf-8"},
+      {"charset=BIG5\"><p>" + utf8, "BIG5", QStringLiteral("charset=BIG5\"><p>商"), "BIG5"}, // saved as UTF-8 by an editor
+      {"charset=<#Charset>\"><p>" + utf8, "iso-8859-1", QStringLiteral("charset=<#Charset>\"><p>商"), "iso-8859-1"},
+  };
+  for (const Case &c : cases) {
+    QString writtenIn;
+    EXPECT_EQ(TPageCodec::DecodeTemplate(c.bytes, QString::fromLatin1(c.catalogueSet), &writtenIn), c.text) << c.bytes.toStdString();
+    EXPECT_EQ(writtenIn, QString::fromLatin1(c.writtenIn)) << c.bytes.toStdString();
+  }
+  // Latin-1 pages are written as browsers read them (Windows-1252); what the set lacks becomes a reference.
+  EXPECT_EQ(TPageCodec::Encode(QStringLiteral("Café € 商"), QStringLiteral("iso-8859-1")), QByteArray("Caf\xE9 \x80 &#21830;"));
+  EXPECT_EQ(TPageCodec::CharsetOfLanguage(1028), QStringLiteral("BIG5"));
+  EXPECT_EQ(TPageCodec::CharsetOfLanguage(1033), QStringLiteral("iso-8859-1"));
+  EXPECT_EQ(TPageCodec::CodePageOfLanguage(1033), 1252);
+  EXPECT_EQ(TPageCodec::CharsetOfLanguage(9999), TPageCodec::MarketCharset());
+}
+
+TEST(PageCodec, EveryThreadClosesItsConverters) {
+  const int before = TPageCodec::OpenConverters();
+  int during = 0;
+  std::thread worker([&during] {
+    EXPECT_EQ(TPageCodec::Decode(TPageCodec::Encode(QStringLiteral("商品"), QStringLiteral("BIG5")), QStringLiteral("BIG5")),
+              QStringLiteral("商品"));
+    TPageCodec::Encode(QStringLiteral("é"), QStringLiteral("iso-8859-1"));
+    during = TPageCodec::OpenConverters();
+  });
+  worker.join();
+  EXPECT_GE(during, before + 3);
+  EXPECT_EQ(TPageCodec::OpenConverters(), before);
 }

@@ -146,10 +146,22 @@ TEST_F(GenerationTest, ButtonsPagesAndPreservedFiles) {
     else EXPECT_TRUE(QFile::exists(site + "images/" + f)) << f;
   EXPECT_TRUE(QFile::exists(site + "images/lastnode.gif"));  // tree icons
   EXPECT_TRUE(QFile::exists(site + "images/logo.gif"));      // theme picture
-  // A second run without emptying the folder finds the pictures there and appends "&".
+  // A second run without emptying the folder writes the same pictures under the same names (an earlier
+  // picture is replaced, not kept beside a new name), so the pages stay the same.
+  const QString banner1 = ReadPage(site + "banner.htm");
   ASSERT_TRUE(Generate(false));
-  EXPECT_TRUE(QFile::exists(site + "images/content_off&.gif"));
-  EXPECT_TRUE(ReadPage(site + "banner.htm").contains(QStringLiteral("src=\"images/content_off&amp;.gif\"")));
+  EXPECT_FALSE(QFile::exists(site + "images/content_off&.gif"));
+  EXPECT_EQ(ReadPage(site + "banner.htm"), banner1);
+  // Two buttons of one name in a run, or a preserved picture of that name, still get names of their own.
+  cat->AddPage(QStringLiteral("About again"), QStringLiteral("about.htm"));
+  cat->Preserve(QStringLiteral("images/terms_off.gif"));
+  cat->AddPage(QStringLiteral("Terms button"), QStringLiteral("terms.htm"));
+  ASSERT_TRUE(Generate(false));
+  const QString banner2 = ReadPage(site + "banner.htm");
+  EXPECT_TRUE(banner2.contains(QStringLiteral("src=\"images/about_off.gif\"")));
+  EXPECT_TRUE(banner2.contains(QStringLiteral("src=\"images/about_off&amp;.gif\"")));
+  EXPECT_TRUE(banner2.contains(QStringLiteral("src=\"images/terms_off&amp;.gif\"")));
+  EXPECT_FALSE(QFile::exists(site + "images/terms_off.gif"));
 }
 
 TEST_F(GenerationTest, RefusedFolderWritesNothing) {
@@ -178,6 +190,7 @@ TEST_F(GenerationTest, AttachmentsAreCopiedOrReported) {
 }
 
 TEST_F(GenerationTest, PagesAreWrittenInBig5) {
+  cat->Store().SetLanguage(1028); // Chinese Traditional: pages in BIG5
   const int c = cat->AddCategory(QStringLiteral("茶葉"));
   cat->AddProduct(c, QStringLiteral("烏龍茶 12\" Tom's <b>"), QStringLiteral("T-1"), 100);
   ASSERT_TRUE(Generate());
@@ -211,9 +224,10 @@ TEST_F(GenerationTest, EveryWrittenLineEndsWithCrLf) {
       {"a\r\r\nb\n\nc\r\n\r", "a\r\n\r\nb\r\n\r\nc\r\n\r\n"},
       {"\n\r", "\r\n\r\n"},
       {"x<#ProductsList>y\n", "xy\r\n"},
-      {"\xAF\xF9\ra\nb", "\xAF\xF9\r\na\r\nb\r\n"},                  // a page in the market's set (BIG5)
-      {"\xEF\xBB\xBF\xE8\x8C\xB6\ra", "\xE8\x8C\xB6\r\na\r\n"},          // a template marked as UTF-8
+      {"\xAF\xF9\ra\nb", "\xAF\xF9\r\na\r\nb\r\n"},                  // a page in the catalogue's set (BIG5)
+      {"\xEF\xBB\xBF\xE8\x8C\xB6\ra", "\xAF\xF9\r\na\r\n"},              // a UTF-8 template, written in BIG5
   };
+  cat->Store().SetLanguage(1028);
   TdmSiteProducer producer(cat->Tables(), cat->Store(), folder);
   QDir().mkpath(site);
   int n = 0;
@@ -255,4 +269,37 @@ TEST_F(GenerationTest, ASecondRunShowsChangedColoursAndMoneyFormat) {
   EXPECT_TRUE(again.contains(QStringLiteral("bgcolor=\"#00ff00\""), Qt::CaseInsensitive)) << again.toStdString();
   EXPECT_TRUE(again.contains(QStringLiteral("13,75 EUR"))) << again.toStdString();
   EXPECT_FALSE(again.contains(QStringLiteral("$13.75")));
+}
+
+TEST_F(GenerationTest, StarterPagesAndNamesShowInTheCataloguesCharacterSet) {
+  // The starter pages are written in UTF-8 and declare the set through the <#Charset> tag.
+  struct Case {
+    int language;
+    QString title;
+    QByteArray titleBytes; // in the page as written
+    const char *charset;
+  } cases[] = {
+      {1028, QStringLiteral("關於我們"), TPageCodec::Encode(QStringLiteral("關於我們"), QStringLiteral("BIG5")), "BIG5"},
+      {1033, QStringLiteral("Café Crème"), "Caf\xE9 Cr\xE8me", "iso-8859-1"},
+      {1033, QStringLiteral("茶 Tea"), "&#33590; Tea", "iso-8859-1"},
+  };
+  for (const Case &c : cases) {
+    cat->Store().SetLanguage(c.language);
+    cat->WriteFile(QStringLiteral("about.htm"), TdmTables::StarterPage(c.title));
+    ASSERT_TRUE(Generate());
+    QFile f(site + QStringLiteral("about.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray page = f.readAll();
+    EXPECT_TRUE(page.contains("<h1><b>" + c.titleBytes + "</b></h1>")) << page.toStdString();
+    EXPECT_TRUE(page.contains(QByteArray("charset=") + c.charset)) << page.toStdString();
+  }
+  // Names from the tables too: an English catalogue's list page holds "è" as one Windows-1252 byte.
+  const int category = cat->AddCategory(QStringLiteral("Crème"));
+  cat->AddProduct(category, QStringLiteral("Brûlée"), QStringLiteral("B1"), 4);
+  ASSERT_TRUE(Generate());
+  QFile list(site + QStringLiteral("prod%1.htm").arg(category));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const QByteArray bytes = list.readAll();
+  EXPECT_TRUE(bytes.contains("Br\xFBl\xE9\x65"));
+  EXPECT_TRUE(bytes.contains("charset=iso-8859-1"));
 }

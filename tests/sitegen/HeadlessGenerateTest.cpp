@@ -6,9 +6,13 @@
 #include "TestEnvironment.h"
 
 #include "QtPrinters.h"
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 int RunCommand(const QStringList &args, QString *out, QString *err) {
@@ -53,4 +57,103 @@ TEST(HeadlessGenerate, GeneratesIntoBuiltCatalogueAndChecksFirst) {
   EXPECT_TRUE(err.startsWith(QStringLiteral("An error occurred while opening catalogue file")));
   err.clear();
   EXPECT_EQ(RunCommand({}, &out, &err), 2);
+}
+
+namespace {
+// A catalogue with one product whose site folder is `site` (relative to the catalogue's parent when not
+// absolute); returns the catalogue file.
+QString CatalogueWithSite(const QString &folder, const QString &site) {
+  TSampleCatalogue cat(folder);
+  const int c = cat.AddCategory(QStringLiteral("Tea"));
+  cat.AddProduct(c, QStringLiteral("Green tea"), QStringLiteral("G"), 3);
+  cat.WriteFile(QStringLiteral("content.htm"), "<html><body>Welcome</body></html>");
+  cat.WriteFile(QStringLiteral("images/logo.jpg"), "JPEG");
+  cat.Store().SetBuiltWebsitePath(site);
+  return cat.SaveCatalogueFile();
+}
+
+QByteArray ReadFile(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(HeadlessGenerate, CleanNeverEmptiesAFolderHoldingTheMerchantsFiles) {
+  const QString root = AddPathSeparator(kelvo::test::MakeTempFolder(QStringLiteral("hc")));
+  const QString folder = root + QStringLiteral("shop/");
+  // The merchant's own files beside and inside the catalogue folder.
+  QDir().mkpath(folder);
+  QFile letter(root + QStringLiteral("letter.htm"));
+  ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+  letter.write("my letter");
+  letter.close();
+  const QString home = root + QStringLiteral("home/");
+  QDir().mkpath(home);
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(home));
+  struct Restore {
+    QByteArray home;
+    ~Restore() { qputenv("HOME", home); }
+  } restore{savedHome};
+  struct Case {
+    QString site;
+    const char *refusal;
+  } cases[] = {
+      {root, "You have selected a directory that contains your current project or the Tallyshop main directory to create your catalogue."},
+      {folder + QStringLiteral(".."), "You have selected a directory that contains your current project or the Tallyshop main directory to create your catalogue."},
+      {home, "You cannot select your home directory, or a directory that contains it, as the destination."},
+  };
+  for (const Case &k : cases) {
+    const QString tally = CatalogueWithSite(folder, k.site);
+    QString out, err;
+    EXPECT_EQ(RunCommand({QStringLiteral("--generate"), tally, QStringLiteral("--clean")}, &out, &err), 1) << k.site.toStdString();
+    EXPECT_EQ(err, QString::fromUtf8(k.refusal) + QStringLiteral("\nPlease select or create a new directory.\n"));
+    EXPECT_EQ(ReadFile(root + QStringLiteral("letter.htm")), QByteArray("my letter"));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("content.htm")), QByteArray("<html><body>Welcome</body></html>"));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("images/logo.jpg")), QByteArray("JPEG"));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("index.htm")));
+  }
+}
+
+TEST(HeadlessGenerate, AFolderThatCannotBeWrittenEndsTheRunWithOneMessage) {
+  const QString root = AddPathSeparator(kelvo::test::MakeTempFolder(QStringLiteral("hw")));
+  struct Case {
+    const char *name;
+    std::function<QString(const QString &root)> prepare; // makes the site folder, returns it
+    QString message;                                      // how the one message begins
+  };
+  const std::vector<Case> cases = {
+      // Its picture folder is a file: the first picture cannot be written.
+      {"pictures", [](const QString &r) {
+         QDir().mkpath(r + QStringLiteral("s1"));
+         QFile f(r + QStringLiteral("s1/images"));
+         f.open(QIODevice::WriteOnly);
+         return r + QStringLiteral("s1/");
+       }, QStringLiteral("The folder \"%1s1/images/\" could not be created.").arg(root)},
+      // A list page's place is taken by a folder: the product pages stop at it.
+      {"pages", [](const QString &r) {
+         QDir().mkpath(r + QStringLiteral("s2/detailed1.htm/inner"));
+         return r + QStringLiteral("s2/");
+       }, QStringLiteral("The file \"%1s2/detailed1.htm\" could not be written: ").arg(root)},
+  };
+  for (const Case &k : cases) {
+    const QString site = k.prepare(root);
+    const QString tally = CatalogueWithSite(root + QString::fromLatin1(k.name), site);
+    QString out, err;
+    EXPECT_EQ(RunCommand({QStringLiteral("--generate"), tally}, &out, &err), 1) << k.name;
+    EXPECT_EQ(err.count(u'\n'), 1) << k.name << ": " << err.toStdString();
+    EXPECT_TRUE(err.startsWith(k.message)) << k.name << ": " << err.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("pages generated"))) << k.name;
+  }
+  // A folder without write permission (root may write anyway, so only for other users).
+  if (::geteuid() != 0) {
+    const QString site = root + QStringLiteral("locked/");
+    QDir().mkpath(site);
+    const QString tally = CatalogueWithSite(root + QStringLiteral("lk"), site);
+    QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString out, err;
+    EXPECT_EQ(RunCommand({QStringLiteral("--generate"), tally, QStringLiteral("--clean")}, &out, &err), 1);
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
 }

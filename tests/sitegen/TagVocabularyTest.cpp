@@ -98,7 +98,7 @@ TEST_F(TagVocabularyTest, PageAndStoreTags) {
     const char *tag;
     const char *expected;
   } cases[] = {
-      {"<#Charset>", "BIG5"},
+      {"<#Charset>", "iso-8859-1"}, // the catalogue's language (English) decides
       {"<#CodePage>", ""},
       {"<#WWWTitle>", "Tom&#39;s &quot;Pizza&quot;"},
       {"<#wwwtitle>", "Tom&#39;s &quot;Pizza&quot;"},
@@ -134,6 +134,7 @@ TEST_F(TagVocabularyTest, PageAndStoreTags) {
   EXPECT_EQ(P("<#KelvoLogoURL>"), QStringLiteral("http://shop.example/?a=1&amp;b=2"));
   cat->Store().SetLanguage(1028);
   EXPECT_EQ(P("<#KelvoLogoButton>"), QStringLiteral("tallybut_cht.gif"));
+  EXPECT_EQ(P("<#Charset>"), QStringLiteral("BIG5"));
   cat->Store().ShoppingCart()->SetSelectedCart(1);
   EXPECT_EQ(P("<#CodePage>"), QStringLiteral("<%@ Language=VBScript CODEPAGE=950 %>"));
   EXPECT_EQ(P("<#HeaderScript>"), QString());

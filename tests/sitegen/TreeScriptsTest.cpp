@@ -3,6 +3,8 @@
 #include "TVBTreeView.h"
 
 #include "QtPrinters.h"
+#include <QDeadlineTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,4 +189,43 @@ TEST(WebTreeview, UnknownFieldNameWarnsAndEmpties) {
   tree.SetCatNameField(QStringLiteral("CatName"));
   EXPECT_EQ(tree.CatNameField(), QStringLiteral("CatName"));
   EXPECT_EQ(warnings.size(), 1);
+}
+
+TEST(VBTree, ADeepChainIsWrittenInOnePass) {
+  // Categories each under the one before: every row once, in place, each with one picture a level on its left;
+  // written on a thread with a small stack, so the depth of the tree is not the depth of the writing.
+  constexpr int kDepth = 600;
+  TMemoryTreeDataSet ds(kFields);
+  for (int i = 1; i <= kDepth; ++i)
+    ds.AppendRow({i, i - 1, QStringLiteral("C%1").arg(i), QStringLiteral("prod%1.htm").arg(i), 0, i % 2 == 0});
+  TVBTreeView tree;
+  Configure(tree, &ds);
+  QString page;
+  QThread *writer = QThread::create([&] { page = tree.GenerateTreePage(); });
+  writer->setStackSize(256 * 1024);
+  writer->start();
+  ASSERT_TRUE(writer->wait(QDeadlineTimer(120000)));
+  delete writer;
+  const QString rowStart = QStringLiteral("<table border=\"0\" cellPadding=\"0\" cellSpacing=\"0\">");
+  EXPECT_EQ(page.count(rowStart), kDepth + 1);
+  // Row k (the root is row 0) carries k pictures on its left: a blank under each level, as every entry is the
+  // last of its parent.
+  qsizetype at = 0;
+  for (int k = 0; k <= kDepth; ++k) {
+    at = page.indexOf(rowStart, at);
+    ASSERT_GE(at, 0) << k;
+    const qsizetype cellEnd = page.indexOf(QStringLiteral("<a href=\"javascript:ExpandIt"), at);
+    if (k == 0 || k == kDepth || k % 97 == 0)
+      EXPECT_EQ(page.mid(at, cellEnd - at).count(QStringLiteral("images/blank.gif")), k) << k;
+    EXPECT_EQ(page.indexOf(QStringLiteral(">C%1</a>").arg(k), at) > at, k > 0) << k;
+    at = cellEnd;
+  }
+  // The blocks close innermost first, and the closed branches (odd ones) are closed by their scripts.
+  qsizetype previous = 0;
+  for (int k = kDepth - 1; k >= 0; --k) {
+    const qsizetype close = page.indexOf(QStringLiteral("</Div><!-- Children_%1 -->").arg(k), previous);
+    ASSERT_GT(close, previous) << k;
+    previous = close;
+  }
+  EXPECT_EQ(page.count(QStringLiteral("if (IE4) {")), kDepth / 2);
 }

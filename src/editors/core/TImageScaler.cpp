@@ -1,5 +1,7 @@
 #include "TImageScaler.h"
 
+#include "TProductImage.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,8 @@ long double TImageScaler::RoundHalfEven(long double value) { return RoundHalfEve
 
 QSize TImageScaler::TargetSize(QSize source, int width, int height, bool keepAspect) {
   const int sw = std::max(1, source.width()), sh = std::max(1, source.height());
+  // "Keep Original Size": the picture keeps its own size, whatever keep-aspect says.
+  if (width >= TProductImage::kOriginalSize && height >= TProductImage::kOriginalSize) return QSize(sw, sh);
   int w = width, h = height;
   if (keepAspect) {
     if (sw > width || sh > height) {

@@ -17,7 +17,8 @@ public:
   // The size a picture of `source` gets for the set `width` x `height`. With `keepAspect` a picture wider or
   // taller than the set size is scaled by f = min(width / source width, height / source height), both sides
   // rounded half to even, and a smaller one keeps its size (never enlarged); without, the set size exactly.
-  // No side is ever below one pixel.
+  // No side is ever below one pixel. The size "Keep Original Size" sets (9999 x 9999) keeps the picture's own
+  // size, with or without keepAspect.
   static QSize TargetSize(QSize source, int width, int height, bool keepAspect);
 
   // The walk for one channel of one line: n source values (every `srcStep` bytes) to m target values

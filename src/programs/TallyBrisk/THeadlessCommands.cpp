@@ -21,6 +21,9 @@
 #ifdef HAVE_KELVO_EDITORS
 #include "HeadlessAddImage.h"
 #endif
+#ifdef HAVE_KELVO_ADMIN
+#include "TSettingsCommand.h"
+#endif
 #ifdef HAVE_KELVO_IMPORT
 #include "HeadlessImport.h"
 #endif
@@ -95,6 +98,14 @@ QList<THeadlessCommand> HeadlessCommands() {
 #ifdef HAVE_KELVO_EDITORS
   // Product pictures (library kelvo_editors).
   commands << THeadlessCommand{"--add-image", HeadlessAddImageUsage(), HeadlessAddImageHelp(), RunHeadlessAddImage};
+#endif
+#ifdef HAVE_KELVO_ADMIN
+  // Store settings (library kelvo_admin); secrets are read from standard input.
+  commands << THeadlessCommand{"--settings", kelvo::admin::SettingsCommandUsage(), kelvo::admin::SettingsCommandHelp(),
+                               [](const QStringList &args, QTextStream &out, QTextStream &err) {
+                                 QTextStream in(stdin);
+                                 return kelvo::admin::RunSettingsCommand(args, in, out, err);
+                               }};
 #endif
 #ifdef HAVE_KELVO_IMPORT
   // Product and category import (library kelvo_import); an ODBC password comes from standard input.

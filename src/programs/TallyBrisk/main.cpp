@@ -14,6 +14,9 @@
 #ifdef HAVE_KELVO_CATALOGUE_UI
 #include "TfrmMain.h"
 #endif
+#ifdef HAVE_KELVO_ADMIN_UI
+#include "TfrmAdmin.h"
+#endif
 #ifdef HAVE_KELVO_IMPORT_UI
 #include "TfrmImport.h"
 #endif
@@ -58,6 +61,10 @@ int main(int argc, char **argv) {
     QMessageBox::information(nullptr, title, message);
     return 1;
   }
+#ifdef HAVE_KELVO_ADMIN_UI
+  // The catalogue window's "Administration" command opens the Administration window.
+  RegisterAdministrationWindow();
+#endif
 #ifdef HAVE_KELVO_IMPORT_UI
   // The catalogue window's Import commands open the "Import Data" wizard.
   RegisterImportWindows();

@@ -2,7 +2,9 @@
 
 QString ProductHeaderScriptTemplate() {
   // The product pages' form goes to the cart page; "addproduct.js" reads the page's name from here.
-  return QStringLiteral("<SCRIPT language=JAVASCRIPT>\r\n<!--\r\nvar CART_PAGE = \"viewcart.htm\";\r\n//-->\r\n</SCRIPT>");
+  // and the message for a quantity that is not a whole number.
+  return QStringLiteral("<SCRIPT language=JAVASCRIPT>\r\n<!--\r\nvar CART_PAGE = \"viewcart.htm\";\r\n"
+                        "var CART_INVALID_QUANTITY = \"<#InvalidQuantityScript>\";\r\n//-->\r\n</SCRIPT>");
 }
 
 QString CartHeaderScriptTemplate() {
@@ -10,7 +12,7 @@ QString CartHeaderScriptTemplate() {
 }
 
 QString StandardCartTemplate() {
-  return QStringLiteral(R"HTML(<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>">
+  return QStringLiteral(R"HTML(<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>" accept-charset="UTF-8">
 <SCRIPT language=JAVASCRIPT>
 <!--
 writeCartPage({
@@ -172,9 +174,25 @@ function recalculate() {
 }
 //-->
 </SCRIPT>
-<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>">
+<form name="ordercart" method="POST" action="<#ActionURL>?MerchantID=<#MerchantID>" accept-charset="UTF-8">
 <%
 Dim ProductCount, n, k, key, q, found, same, postedCount, lineCount, i, r, rates, money1, money2, domTotal, intTotal, unitPrice
+Dim InvalidQuantity
+InvalidQuantity = False
+
+' A quantity typed by the shopper: a whole number of at most seven digits, or -1 for anything else ("2.5",
+' "-3", "abc", nothing), which is never cut to a whole number the shopper did not type.
+Function WholeQuantity(value)
+  Dim text, p, c
+  WholeQuantity = -1
+  text = Trim(CStr(value))
+  If text = "" Or Len(text) > 7 Then Exit Function
+  For p = 1 To Len(text)
+    c = Mid(text, p, 1)
+    If c < "0" Or c > "9" Then Exit Function
+  Next
+  WholeQuantity = CLng(text)
+End Function
 If IsEmpty(Session("ProductCount")) Or Not IsNumeric(Session("ProductCount")) Or CStr(Session("ProductCount")) = "" Then Session("ProductCount") = 0
 ProductCount = CLng(Session("ProductCount"))
 
@@ -182,12 +200,12 @@ If Request.ServerVariables("REQUEST_METHOD") = "POST" Then
   If Right(Request.ServerVariables("HTTP_REFERER"), 12) = "viewcart.asp" Then
     ' The cart page posted a recalculation.
     For n = 1 To ProductCount
-      q = Request.Form("quantity" & (n - 1))
-      If IsNumeric(q) And q <> "" And Len(q) < 8 Then
-        Session("Products_" & n & "_qty") = CLng(q)
-      Else
-        Session("Products_" & n & "_qty") = 0
+      q = WholeQuantity(Request.Form("quantity" & (n - 1)))
+      If q < 0 Then
+        q = 0
+        InvalidQuantity = True
       End If
+      Session("Products_" & n & "_qty") = q
     Next
   Else
     ' A product page posted a product: the same code (or, without a code, the same name) with the same
@@ -215,8 +233,12 @@ If Request.ServerVariables("REQUEST_METHOD") = "POST" Then
     For Each key In Request.Form
       Session("Products_" & found & "_" & key) = CStr(Request.Form(key))
     Next
-    q = CStr(Session("Products_" & found & "_qty"))
-    If Not IsNumeric(q) Or q = "" Or Len(q) > 8 Then Session("Products_" & found & "_qty") = 0
+    q = WholeQuantity(Session("Products_" & found & "_qty"))
+    If q < 0 Then
+      q = 0
+      InvalidQuantity = True
+    End If
+    Session("Products_" & found & "_qty") = q
     ' The merchant of the products; a recalculation keeps it.
     Session("MerchantID") = CStr(Request.Form("mid"))
   End If
@@ -237,6 +259,7 @@ If Request.ServerVariables("REQUEST_METHOD") = "POST" Then
 End If
 %>
 <font face="Verdana, Arial"><h2><#ShoppingCartContents></h2>
+<% If InvalidQuantity Then %><p><font color="#cc0000"><b><#InvalidQuantity></b></font></p><% End If %>
 <#ShoppingCartInstructions><br><br><#CountryCurrency></font>
 <table border="0" cellpadding="3" cellspacing="1" width="100%">
 <tr bgcolor="#<#TitleColor>">

@@ -51,7 +51,7 @@ enum class CartTag {
   TitleColor, TitleFontColor, CellColor, CellFontColor, MerchantID, ActionURL, Country, AcceptInternational,
   ShowExTax, ShowIncTax, ShowTaxAmount, ShowTaxPercent, CurrencySymbol, CountryCurrency, Version,
   CurrencyPlacement, DecimalSeparator, ThousandSeparator, CurrencyDecimals, ShoppingCartInstructions,
-  FixedText
+  InvalidQuantityScript, FixedText
 };
 
 struct TagEntry {
@@ -82,6 +82,9 @@ const QHash<QString, TagEntry> &Vocabulary() {
       {"ThousandSeparator", {CartTag::ThousandSeparator}},
       {"CurrencyDecimals", {CartTag::CurrencyDecimals}},
       {"ShoppingCartInstructions", {CartTag::ShoppingCartInstructions}},
+      // The message for a quantity that is not a whole number: as HTML, and as a script string.
+      {"InvalidQuantity", {CartTag::FixedText, QT_TRANSLATE_NOOP("TSiteCartProducer", "Please enter the quantity as a whole number, such as 1 or 2.")}},
+      {"InvalidQuantityScript", {CartTag::InvalidQuantityScript}},
       {"ShoppingCartContents", {CartTag::FixedText, QT_TRANSLATE_NOOP("TSiteCartProducer", "Shopping Cart Contents")}},
       {"Quantity", {CartTag::FixedText, QT_TRANSLATE_NOOP("TSiteCartProducer", "Quantity")}},
       {"ProductName", {CartTag::FixedText, QT_TRANSLATE_NOOP("TSiteCartProducer", "Product%sName")}},
@@ -180,6 +183,9 @@ void TSiteCartProducer::ppCartHTMLTag(TdmSiteProducer &producer, const QString &
     out = text;
     break;
   }
+  case CartTag::InvalidQuantityScript:
+    out = EscapeScriptText(tr("Please enter the quantity as a whole number, such as 1 or 2."));
+    break;
   case CartTag::FixedText:
     out = CartText(tr(it->text));
     if (tagName == u"DomesticPrice" || tagName == u"InternationalPrice") out += QStringLiteral("&nbsp;");
@@ -210,10 +216,7 @@ void TSiteCartProducer::WriteCartFiles(TdmSiteProducer &producer, const QString 
   const QString source = kelvo::ProgramFolder() + QStringLiteral("Themes/_Common/javascript/");
   for (const QString &name : StandardCartFiles()) {
     if (producer.IsPreserved(name)) continue;
-    QFile in(source + name);
-    if (!in.open(QIODevice::ReadOnly) || !kelvo::WriteFileAtomically(AddPathSeparator(siteFolder) + name, in.readAll()))
-      producer.Message(kelvo::MessageKind::Warning,
-                       QCoreApplication::translate("TdmSiteProducer", "Error copying file \"%1\".").arg(source + name));
+    producer.CopySiteFile(source + name, AddPathSeparator(siteFolder) + name);
   }
 }
 

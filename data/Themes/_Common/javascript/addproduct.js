@@ -88,11 +88,33 @@ function writeCart(lines) {
   return true;
 }
 
-// A quantity typed by the shopper: a whole number from 0; anything else is 0.
+// A quantity typed by the shopper: a whole number from 0 (digits only, at most seven), or null for anything
+// else ("2.5", "-3", "abc", an empty box).
+function parseQuantity(text) {
+  var s = String(text == null ? "" : text).replace(/^\s+|\s+$/g, "");
+  if (!/^[0-9]{1,7}$/.test(s)) return null;
+  return parseInt(s, 10);
+}
+
+// A quantity as the cart keeps it: a whole number from 0; anything else is 0.
 function cartQuantity(text) {
-  var n = parseInt(String(text), 10);
-  if (isNaN(n) || n < 0) return 0;
-  return n;
+  var n = parseQuantity(text);
+  return n == null ? 0 : n;
+}
+
+// What the shopper is told when a quantity is not a whole number (the page gives it in the store's language).
+function invalidQuantityMessage() {
+  return typeof CART_INVALID_QUANTITY == "string" ? CART_INVALID_QUANTITY
+                                                  : "Please enter the quantity as a whole number, such as 1 or 2.";
+}
+
+// The quantity the shopper typed; one that is not a whole number is told and taken as 0 (its line leaves
+// the cart), never cut to a whole number the shopper did not type.
+function typedQuantity(text) {
+  var n = parseQuantity(text);
+  if (n != null) return n;
+  alert(invalidQuantityMessage());
+  return 0;
 }
 
 // The same product is the same code (or, without a code, the same name) with the same custom-field choices.
@@ -112,7 +134,7 @@ function formValue(form, name) {
 // The product page's submit handler: puts the product into the cart and opens the cart page. A product
 // already in the cart gets the form's quantity (not added to it).
 function addProductToCart(form) {
-  var qty = cartQuantity(formValue(form, "qty"));
+  var qty = typedQuantity(formValue(form, "qty"));
   // The form's values are the page's own texts (not URL-encoded), so a "+" in a name stays a "+".
   var code = formValue(form, "pid");
   var name = formValue(form, "pde");
@@ -156,7 +178,9 @@ function changeProd(line, box) {
     for (var i = 0; i < lines.length && index < 0; i++)
       if (lines[i][1] == line) index = i;
   if (index < 0 || index >= lines.length) return;
-  lines[index][0] = String(cartQuantity(box.value));
+  var qty = typedQuantity(box.value);
+  box.value = String(qty); // the box shows what the cart now holds
+  lines[index][0] = String(qty);
   writeCart(lines);
 }
 
