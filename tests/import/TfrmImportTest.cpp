@@ -1,7 +1,7 @@
 // The "Import Data" wizard driven offscreen on a real catalogue: its pages in turn (source, text format
 // with preview, field mapping, options with a saved setting, the run with its summary), the setting last
 // used coming back, update by a key field with a refused row, a source that cannot be read, and the
-// catalogue window's Import commands opening the wizard.
+// catalogue window's Import commands opening the wizard, and the wizard with its summary in Chinese.
 #include "TCatalogueFiles.h"
 #include "TImportCatalogue.h"
 #include "TImportFormatPage.h"
@@ -11,6 +11,7 @@
 #include "TImportSettingsStore.h"
 #include "TImportSourcePage.h"
 #include "TModalScript.h"
+#include "TTranslationLoader.h"
 #include "TestEnvironment.h"
 #include "TfrmImport.h"
 #include "TfrmMain.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -56,6 +58,7 @@ private slots:
   void UpdateByKeyAndRefusedRow();
   void UnreadableSourceStaysOnTheFirstPage();
   void CatalogueWindowOpensTheWizard();
+  void ChineseWizardAndSummary();
 };
 
 void TfrmImportTest::TextImportThroughEveryPage() {
@@ -281,6 +284,53 @@ void TfrmImportTest::CatalogueWindowOpensTheWizard() {
   QCOMPARE(QueryValue(db + "category.db", "SELECT COUNT(*) FROM category WHERE CatName = 'Uncategorised Products'"),
            QString("1"));
   QCOMPARE(w.Session().Tables().CategoryTree()->Count(), 3);
+}
+
+void TfrmImportTest::ChineseWizardAndSummary() {
+  TImportCatalogue shop("WizardChinese");
+  const int category = shop.AddCategory("Tea");
+  const QString folder = MakeTempFolder("wizardchinese") + "/";
+  const QString file = WriteBytes(folder + "tea.csv", QStringLiteral("ProductName,CostExTax,CategoryID\n"
+                                                                     "Oolong,12,%1\nJasmine,cheap,%1\nGreen,8,%1\n")
+                                                          .arg(category)
+                                                          .toUtf8());
+  QVERIFY(TTranslationLoader::Apply(1028));
+  const auto english = qScopeGuard([] { TTranslationLoader::Apply(3081); });
+
+  TModalScript unexpected; // any message box is rejected and recorded
+  TfrmImport wizard(shop.Session(), TImportTarget::Products);
+  wizard.show();
+  // The wizard's own buttons, the page and the options are all in Chinese.
+  QCOMPARE(wizard.windowTitle(), QString::fromUtf8("匯入資料"));
+  QCOMPARE(wizard.buttonText(QWizard::NextButton), QString::fromUtf8("下一步(&N) >"));
+  QCOMPARE(wizard.buttonText(QWizard::CancelButton), QString::fromUtf8("取消"));
+  QCOMPARE(wizard.Source()->title(), QString::fromUtf8("來源"));
+  QCOMPARE(wizard.Source()->btnBrowse->text(), QString::fromUtf8("瀏覽(&B)..."));
+  ChooseData(wizard.Source()->cbSourceKind, int(TImportSourceKind::DelimitedText));
+  QCOMPARE(wizard.Source()->cbSourceKind->currentText(), QString::fromUtf8("可變長度記錄（以分隔字元分隔欄位）"));
+  wizard.Source()->edtSource->setText(file);
+  wizard.next();
+  ChooseData(wizard.Format()->cbDelimiter, QString(","));
+  QCOMPARE(wizard.Format()->cbDelimiter->currentText(), QString::fromUtf8("逗號 (,)"));
+  wizard.next();
+  QTest::mouseClick(wizard.Mapping()->btnMapByName, Qt::LeftButton);
+  wizard.Mapping()->rbAppend->setChecked(true); // an earlier test's setting may come back with update by key
+  wizard.next();
+  QVERIFY2(unexpected.Unexpected().isEmpty(), qPrintable(unexpected.Unexpected().join("; ")));
+  QCOMPARE(wizard.currentId(), int(TfrmImport::OptionsPage));
+  QCOMPARE(wizard.button(QWizard::CommitButton)->text(), QString::fromUtf8("匯入(&I)"));
+  wizard.Options()->rbSkip->setChecked(true);
+  QVERIFY(RunFromOptions(wizard));
+
+  // The summary comes from the import itself: its counts and the plural text of the row passed over.
+  const QString summary = wizard.Run()->lblSummary->text();
+  QVERIFY2(summary.contains(QString::fromUtf8("已匯入 2 筆，已更新 0 筆")), qPrintable(summary));
+  QVERIFY2(summary.contains(QString::fromUtf8("已略過 1 筆有錯誤的資料列")), qPrintable(summary));
+  QVERIFY2(wizard.Run()->memTrace->toPlainText().startsWith(QString::fromUtf8("第 2 列")),
+           qPrintable(wizard.Run()->memTrace->toPlainText()));
+  QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QString::fromUtf8("完成(&F)"));
+  wizard.accept();
+  QVERIFY2(unexpected.Unexpected().isEmpty(), qPrintable(unexpected.Unexpected().join("; ")));
 }
 
 KELVO_QTEST_MAIN(TfrmImportTest)

@@ -19,6 +19,11 @@ TfrmImport::TfrmImport(TCatalogueSession &session, TImportTarget target, QWidget
   setWizardStyle(QWizard::ClassicStyle);
   setOption(QWizard::NoBackButtonOnLastPage, true);
   setOption(QWizard::NoCancelButtonOnLastPage, false);
+  // The wizard's own buttons carry the program's translations, not only Qt's.
+  setButtonText(QWizard::BackButton, tr("< &Back"));
+  setButtonText(QWizard::NextButton, tr("&Next >"));
+  setButtonText(QWizard::FinishButton, tr("&Finish"));
+  setButtonText(QWizard::CancelButton, tr("Cancel"));
   source_ = new TImportSourcePage(*this);
   format_ = new TImportFormatPage(*this);
   mapping_ = new TImportMappingPage(*this);
