@@ -3,18 +3,9 @@
 # Traditional, drawn offscreen. The PNG files go to docs/screenshots/admin/.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/install-deps.sh"
-build=${KELVO_BUILD_DIR:-$top/build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target kelvo_admin_screenshots kelvo_data kelvo_catalogue_data >/dev/null
-# Work on a copy of the demo, with private settings, so nothing of the user's is touched.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$top/data/demo" "$work/demo"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$top/scripts/lib/screenshot-setup.sh"
+kelvo_build_targets kelvo_admin_screenshots kelvo_data kelvo_catalogue_data
+kelvo_demo_copy
 out="$top/docs/screenshots/admin"
 mkdir -p "$out"
 shoot() { # LCID SUFFIX

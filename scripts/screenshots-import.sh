@@ -4,15 +4,10 @@
 # The PNG files go to docs/screenshots/.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/install-deps.sh"
-build=${KELVO_BUILD_DIR:-$top/build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target kelvo_import_screenshot kelvo_data kelvo_catalogue_data >/dev/null
+. "$top/scripts/lib/screenshot-setup.sh"
+kelvo_build_targets kelvo_import_screenshot kelvo_data kelvo_catalogue_data
 # Work on a copy of the demo, with private settings, so nothing of the user's is touched.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+kelvo_work_folder
 out="$top/docs/screenshots"
 mkdir -p "$out"
 for lcid in 3081 1028; do

@@ -5,14 +5,9 @@
 # shop's layout takes them). The PNG files go to docs/images/.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/install-deps.sh"
-build=${KELVO_BUILD_DIR:-$top/build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target e2e_phone_layout TallyHost kelvo_data kelvo_catalogue_data >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$top/scripts/lib/screenshot-setup.sh"
+kelvo_build_targets e2e_phone_layout TallyHost kelvo_data kelvo_catalogue_data
+kelvo_work_folder
 out="$top/docs/images"
 mkdir -p "$out"
 # The test works in private settings and temporary folders of its own; it fails (and this script with it)
