@@ -10,6 +10,7 @@
 #include "TdmSiteProducer.h"
 #include "TestEnvironment.h"
 #include "support/DevToolsClient.h"
+#include "support/TeaShop.h"
 #include "../sitegen/QtPrinters.h"
 
 #include <QRegularExpression>
@@ -58,18 +59,7 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   // The store: two teas and a cup, 10 % tax at home and none abroad, prices in euros.
   TSampleCatalogue cat(folder + QStringLiteral("shop"));
   TTallyshop_2 &store = cat.Store();
-  store.CompanyInfo()->SetRegistrationID(QString::number(merchant));
-  store.CompanyInfo()->SetCountry(14);
-  store.CompanyInfo()->SetCurrencyUnit(3);
-  store.ShoppingCart()->SetSelectedCart(0);
-  store.CheckoutProcess()->SetPriceIncTax(true);
-  cat.AddCountry(14, 1033, QStringLiteral("Australia"));
-  cat.AddCurrency(3, QStringLiteral("Euro"), QStringLiteral("\u20ac"), QStringLiteral("EUR"));
-  cat.AddTax(QStringLiteral("VAT"), 10, 0);
-  cat.AddPage(QStringLiteral("Home Page"), QStringLiteral("content.htm"));
-  cat.AddPage(QStringLiteral("Show Cart"), QStringLiteral("viewcart.htm"));
-  cat.WriteFile(QStringLiteral("content.htm"), "<html><body><h1>Welcome</h1></body></html>");
-  const int tea = cat.AddCategory(QStringLiteral("Tea"));
+  const int tea = kelvo::test::SetUpTeaShop(cat, merchant);
   cat.AddProduct(tea, QStringLiteral("Green Tea"), QStringLiteral("T1"), 10.0, true, QStringLiteral("VAT"));
   // (An English store's pages are written in Windows-1252; the checkout still receives the name as it is.)
   cat.AddProduct(tea, QStringLiteral("Tasse à thé"), QStringLiteral("C1"), 4.5, true, QStringLiteral("VAT"));

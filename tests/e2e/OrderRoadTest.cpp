@@ -18,6 +18,7 @@
 #include "TdmSiteProducer.h"
 #include "TestEnvironment.h"
 #include "support/DevToolsClient.h"
+#include "support/TeaShop.h"
 
 #include <QFile>
 #include <QProcess>
@@ -75,18 +76,7 @@ TEST(OrderRoad, FromTheShopperToTheConfirmationEmail) {
   // The store, generated with the standard cart.
   TSampleCatalogue cat(folder + QStringLiteral("shop"));
   TTallyshop_2 &store = cat.Store();
-  store.CompanyInfo()->SetRegistrationID(QString::number(merchant));
-  store.CompanyInfo()->SetCountry(14);
-  store.CompanyInfo()->SetCurrencyUnit(3);
-  store.ShoppingCart()->SetSelectedCart(0);
-  store.CheckoutProcess()->SetPriceIncTax(true);
-  cat.AddCountry(14, 1033, QStringLiteral("Australia"));
-  cat.AddCurrency(3, QStringLiteral("Euro"), QStringLiteral("\u20ac"), QStringLiteral("EUR"));
-  cat.AddTax(QStringLiteral("VAT"), 10, 0);
-  cat.AddPage(QStringLiteral("Home Page"), QStringLiteral("content.htm"));
-  cat.AddPage(QStringLiteral("Show Cart"), QStringLiteral("viewcart.htm"));
-  cat.WriteFile(QStringLiteral("content.htm"), "<html><body><h1>Welcome</h1></body></html>");
-  const int tea = cat.AddCategory(QStringLiteral("Tea"));
+  const int tea = kelvo::test::SetUpTeaShop(cat, merchant);
   cat.AddProduct(tea, QStringLiteral("Green Tea"), QStringLiteral("T1"), 10.0, true, QStringLiteral("VAT"));
   cat.AddProduct(tea, QStringLiteral("Tea Cup"), QStringLiteral("C1"), 4.5, true, QStringLiteral("VAT"));
   TdmSiteProducer producer(cat.Tables(), store, cat.Folder());
