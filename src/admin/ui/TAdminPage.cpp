@@ -2,6 +2,8 @@
 
 #include "TAdminPages.h"
 #include "TColorBox.h"
+#include "TMessageDlg.h"
+#include "Table.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -85,3 +87,16 @@ void TAdminPage::changeEvent(QEvent *event) {
 }
 
 void TAdminPage::RetranslateTitle() { m_title->setText(kelvo::admin::PageCaption(m_page)); }
+
+void TAdminPage::DeleteViewRow(kelvo::Table &table, int row, const QString &question) {
+  if (!table.Active() || table.IsEmpty() || row < 0) return;
+  if (!TMessageDlg::Confirm(question, this)) return;
+  try {
+    table.GotoRowId(table.ViewRowIds().value(row));
+    table.Delete();
+  } catch (const kelvo::TableError &e) {
+    TMessageDlg::ShowTableError(e, this);
+    return;
+  }
+  emit Modified();
+}

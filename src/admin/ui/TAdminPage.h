@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+namespace kelvo {
+class Table;
+}
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -40,6 +44,9 @@ protected:
   void AddUpdateServerButton();
   // Connects the control's change signals to Modified (edits, spins, sliders, lists, check boxes, buttons).
   void Watch(QWidget *control);
+  // Deletes the table's row shown in `row` of a grid over its view after `question` is answered Yes, and
+  // emits Modified; a table error is shown. Nothing happens for an empty table or no row.
+  void DeleteViewRow(kelvo::Table &table, int row, const QString &question);
   void changeEvent(QEvent *event) override;
   virtual void RetranslateUi() {}
 

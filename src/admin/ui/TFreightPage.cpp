@@ -184,16 +184,6 @@ void TFreightPage::AddClick() { RunDialog(false); }
 void TFreightPage::EditClick() { RunDialog(true); }
 
 void TFreightPage::DeleteClick() {
-  kelvo::Table &ranges = *Context().tables.tblFreightRanges;
-  const int row = grdRanges->currentIndex().row();
-  if (!ranges.Active() || ranges.IsEmpty() || row < 0) return;
-  if (!TMessageDlg::Confirm(tr("Are you sure you want to delete this freight range?"), this)) return;
-  try {
-    ranges.GotoRowId(ranges.ViewRowIds().value(row));
-    ranges.Delete();
-  } catch (const kelvo::TableError &e) {
-    TMessageDlg::ShowTableError(e, this);
-    return;
-  }
-  emit Modified();
+  DeleteViewRow(*Context().tables.tblFreightRanges, grdRanges->currentIndex().row(),
+                tr("Are you sure you want to delete this freight range?"));
 }

@@ -164,16 +164,6 @@ void TWorkflowPage::AddClick() { RunDialog(true); }
 void TWorkflowPage::EditClick() { RunDialog(false); }
 
 void TWorkflowPage::DeleteClick() {
-  kelvo::Table &t = *Context().tables.tblWorkflow;
-  const int row = grdWorkflow->currentIndex().row();
-  if (!t.Active() || t.IsEmpty() || row < 0) return;
-  if (!TMessageDlg::Confirm(tr("Are you sure you want to remove this workflow?"), this)) return;
-  try {
-    t.GotoRowId(t.ViewRowIds().value(row));
-    t.Delete();
-  } catch (const kelvo::TableError &e) {
-    TMessageDlg::ShowTableError(e, this);
-    return;
-  }
-  emit Modified();
+  DeleteViewRow(*Context().tables.tblWorkflow, grdWorkflow->currentIndex().row(),
+                tr("Are you sure you want to remove this workflow?"));
 }
