@@ -1,5 +1,6 @@
 // The hosting server's database on a real SQLite file: who may read the file, carts that expire and the bound
-// on carts per client address, carts of an older database, the money format a cart keeps, and many threads writing at once.
+// on carts per client address, carts of an older database, the money format a cart keeps, and many threads
+// writing at once.
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
 

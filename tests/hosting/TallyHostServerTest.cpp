@@ -360,6 +360,7 @@ TEST_P(TallyHostServer, CheckoutPagesShowAmountsInTheCartPagesMoneyFormat) {
        "2.469,00 \u20ac", "2.715,90 \u20ac"},
       {"no decimals", {{"CurrencySymbol", "NT$"}, {"CurrencyPlacement", "2"}, {"CurrencyDecimals", "0"}},
        "NT$ 2469", "NT$ 2716"},
+      {"no symbol, no blank beside the amount", {{"CurrencySymbol", ""}, {"CurrencyPlacement", "3"}}, "2469.00<", "2715.90<"},
       {"markup in the symbol", {{"CurrencySymbol", "<script>"}, {"CurrencyPlacement", "0"}},
        "&lt;script&gt;2469.00", "&lt;script&gt;2715.90"},
       {"out of bounds", {{"CurrencySymbol", " ABCDEFGHIJKL "}, {"CurrencyPlacement", "9"}, {"DecimalSeparator", "5"},

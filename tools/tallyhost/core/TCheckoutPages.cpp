@@ -11,9 +11,12 @@ namespace {
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
 
 // An amount as the shop's pages show it: with the cart page's currency symbol and money format when the cart
-// brought one, otherwise two decimals and "." alone.
+// brought one (a store without a symbol gets no blank beside the amount either), otherwise two decimals and "."
+// alone.
 QString money(double value, const std::optional<TMoneyFormat> &format) {
-  return format ? esc(kelvo::FormatMoney(RoundMoney(value), *format)) : FormatMoney(value);
+  if (!format) return FormatMoney(value);
+  const double v = RoundMoney(value);
+  return esc(format->CurrencyString.isEmpty() ? kelvo::FormatMoneyAmount(v, *format) : kelvo::FormatMoney(v, *format));
 }
 
 // A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
