@@ -57,5 +57,6 @@ printf '%s\n%s\n' "$password" "$password" | "$build/bin/TallyCustMngmt" --downlo
   { cat "$home/download.txt" >&2; exit 1; }
 cmake --build "$build" --target road_orders_screenshot >/dev/null
 printf '%s\n' "$password" | QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$build/tests-bin/road_orders_screenshot" "$account" "$out/road-orders.png" >/dev/null
+  "$build/tests-bin/road_orders_screenshot" "$account" "$out/road-orders.png" >"$home/orders-shot.txt" 2>&1 ||
+  { cat "$home/orders-shot.txt" >&2; exit 1; }
 echo "Screenshots written to $out"
