@@ -229,7 +229,8 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
       const QStringList problems = Problems(dt, screen);
       EXPECT_TRUE(problems.isEmpty()) << themeName.toStdString() << " " << page.toStdString() << ":\n"
                                       << problems.join("\n").toStdString();
-      Shoot(dt, themeName, page, screen);
+      // With the ASP cart only its cart page differs from the standard cart's pictures.
+      if (cartKind == standardCart || page == QStringLiteral("cart")) Shoot(dt, themeName, page, screen);
     };
 
     // Home: the frames.
