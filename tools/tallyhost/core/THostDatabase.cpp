@@ -282,6 +282,8 @@ THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions
 
 THostDatabase::~THostDatabase() = default;
 
+TCommitQueue::TStats THostDatabase::WriteStats() const { return writer_->Stats(); }
+
 std::unique_ptr<TSqlConnection> THostDatabase::takeReader() {
   {
     std::lock_guard lock(readersMutex_);

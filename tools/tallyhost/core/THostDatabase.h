@@ -7,6 +7,7 @@
 // moment are committed together (TCommitQueue). Every statement is prepared once per connection and kept.
 // A call returns after its write is committed. The writer also deletes carts whose time has run out; a
 // checkpointer thread copies the write-ahead log into the database file beside it (TCheckpointer).
+#include "TCommitQueue.h"
 #include "THostTypes.h"
 
 #include <QHash>
@@ -22,8 +23,6 @@
 namespace kelvo::hosting {
 
 class TCheckpointer;
-class TCommitQueue;
-class TSqlConnection;
 
 enum class TConfirmResult { Confirmed, AlreadyConfirmed, NotFound };
 
@@ -52,6 +51,12 @@ public:
   THostDatabase &operator=(const THostDatabase &) = delete;
 
   const THostDatabaseOptions &Options() const { return options_; }
+
+  // Says that the request handled on this thread is about to write (a checkout post being read), so that
+  // a commit under way waits for its write rather than leaving it a commit of its own; see TCommitQueue.
+  // Keep it for the request only: its write, or its going out of scope, ends it.
+  [[nodiscard]] TCommitQueue::TIntent ExpectWrite() { return TCommitQueue::TIntent(*writer_); }
+  TCommitQueue::TStats WriteStats() const;
 
   // Creates a merchant with a new digits-only identifier; throws when the user name is taken.
   qint64 AddMerchant(const QString &userName, const QString &passwordHash);
