@@ -12,8 +12,9 @@ TCheckpointer::TCheckpointer(const QString &fileName, TSqlConnection &writer, in
     if (logPages >= kCatchUpFactor * pages_) {
       // Under a steady stream of commits this thread never finds the whole log copied between two of them,
       // and the log starts again from its beginning only when it has been: the writer then copies the last
-      // pages itself, right after its commit, and its next write starts the log afresh.
-      writer.Checkpoint();
+      // pages itself, right after its commit (waiting for this thread's copy to end first), and its next
+      // write starts the log afresh.
+      writer.Checkpoint(true);
     } else if (logPages >= pages_) {
       request();
     }

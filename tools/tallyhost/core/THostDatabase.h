@@ -18,6 +18,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kelvo::hosting {
@@ -43,6 +44,8 @@ struct THostDatabaseOptions {
 };
 
 class THostDatabase {
+  class TReadLease;
+
 public:
   // Opens (and creates when needed, readable by the owner only) the database file. Throws THostError.
   explicit THostDatabase(const QString &fileName, const THostDatabaseOptions &options = THostDatabaseOptions());
@@ -91,8 +94,24 @@ public:
   QList<TOrder> Orders(qint64 merchantId);
   std::optional<TOrder> Order(qint64 orderNumber);
 
+  // The reads made on this thread while it exists share one read transaction on one connection (one
+  // consistent view, and one start and end of a transaction instead of one per call).
+  class TReadView {
+  public:
+    explicit TReadView(THostDatabase &db);
+    ~TReadView();
+    TReadView(const TReadView &) = delete;
+    TReadView &operator=(const TReadView &) = delete;
+
+  private:
+    friend class THostDatabase;
+    THostDatabase &db_;
+    TReadView *outer_;
+    std::unique_ptr<TReadLease> lease_;
+    std::optional<TSqlTransaction> transaction_;
+  };
+
 private:
-  class TReadLease;
   std::unique_ptr<TSqlConnection> takeReader();
   void returnReader(std::unique_ptr<TSqlConnection> connection);
   // Inside writes only.

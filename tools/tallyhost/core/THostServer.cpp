@@ -259,6 +259,8 @@ std::optional<THostReply> THostServer::authenticateOrderRequest(const QByteArray
 }
 
 THostReply THostServer::getSingleOrder(const QByteArray &body, int codePage) {
+  // The login and the order are read in one read transaction.
+  const THostDatabase::TReadView view(db_);
   std::optional<TFormFields> fields;
   qint64 merchant = 0;
   if (auto refusal = authenticateOrderRequest(body, codePage, fields, merchant)) return *refusal;
