@@ -3,9 +3,21 @@
 namespace kelvo::hosting {
 
 TCheckpointer::TCheckpointer(const QString &fileName, TSqlConnection &writer, int pages)
-    : connection_(std::make_unique<TSqlConnection>(fileName, false)), pages_(pages), thread_([this] { loop(); }) {
-  writer.OnLogCommitted([this](int logPages) {
-    if (logPages >= pages_) request();
+    : connection_(std::make_unique<TSqlConnection>(fileName, false)), pages_(pages) {
+  // A connection finds the write-ahead log only when it first reads the database; until then a checkpoint
+  // on it does nothing at all (and the log would grow without end).
+  connection_->Exec("SELECT COUNT(*) FROM sqlite_master");
+  thread_ = std::thread([this] { loop(); });
+  writer.OnLogCommitted([this, &writer](int logPages) {
+    if (logPages >= kCatchUpFactor * pages_) {
+      // Under a steady stream of commits this thread never finds the whole log copied between two of them,
+      // and the log starts again from its beginning only when it has been: the writer then copies the last
+      // pages itself, right after its commit (waiting for this thread's copy to end first), and its next
+      // write starts the log afresh.
+      writer.Checkpoint(true);
+    } else if (logPages >= pages_) {
+      request();
+    }
   });
 }
 

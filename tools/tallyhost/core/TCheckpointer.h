@@ -1,7 +1,10 @@
 #pragma once
 // Copies the write-ahead log into the database file on a thread of its own, so that the writer's commits
 // never wait for that copy and its flush to disk. The writer's connection asks for a copy once its log has
-// grown past a number of pages (SQLite's own automatic copy, which would run inside a commit, is off).
+// grown past a number of pages (SQLite's own automatic copy, which would run inside a commit, is off). The log
+// starts again from its beginning only after a write finds it wholly copied, which a steady stream of commits
+// never lets this thread see: when the log has grown to several times that number, the writer copies the
+// rest itself after its commit (little is left by then), so the log stays bounded under any load.
 #include "TSqlConnection.h"
 
 #include <condition_variable>
@@ -16,6 +19,8 @@ public:
   // Opens a connection of its own to `fileName`, and takes over the log copies of `writer`.
   TCheckpointer(const QString &fileName, TSqlConnection &writer, int pages = 1000);
   ~TCheckpointer();
+  // Past this many times `pages`, the writer copies the rest of the log itself after a commit.
+  static constexpr int kCatchUpFactor = 4;
   TCheckpointer(const TCheckpointer &) = delete;
   TCheckpointer &operator=(const TCheckpointer &) = delete;
 

@@ -1,23 +1,31 @@
 #pragma once
 // Group commit: the hosting server's writes share one connection and are committed in groups. A caller that
-// finds no commit under way leads: it takes every write waiting at that moment, its own among them, into one
-// transaction (each write in a savepoint of its own) and commits them together; the callers that arrive
-// meanwhile wait, and the first of them leads the next group. So an unhurried server commits each write at
-// once on its caller's thread, and a busy one commits many writes per commit. A caller gets its answer only
-// after the commit that holds its write, so an answer never promises data that a crash could still take
-// away. A write that throws undoes its own changes only and its caller gets the error; when the commit
-// itself fails, every caller of that group gets the error.
+// finds no commit under way leads: it opens one transaction and writes every write waiting at that moment,
+// its own among them, each in a savepoint of its own; the writes that arrive while it does so join the same
+// group, and it commits when no write is left waiting (or the group is full). So a group gathers every writer
+// already queued without waiting on a timer: an unhurried server commits each write at once on its caller's
+// thread, a busy one many writes per commit. The callers that arrive during the commit wait, and the first of
+// them leads the next group. A caller gets its answer only after the commit that holds its write, so an answer
+// never promises data that a crash could still take away. A write that throws undoes its own changes only and
+// its caller gets the error; when the commit itself fails, every caller of that group gets the error.
+//
+// A request that is about to write (a checkout post being read) can say so beforehand (`TIntent`). Before it
+// commits, a group waits for the writers that said so before the group began and have not queued yet: they
+// are already on their way, and joining this group saves them a commit of their own. The wait ends when each
+// of them has queued or given up (its intent goes out of scope), never on a timer; writers that announce
+// themselves later go to the next group, so a steady stream of them cannot hold a commit back.
 #include "TSqlConnection.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <semaphore>
+#include <set>
 #include <thread>
 
 namespace kelvo::hosting {
@@ -35,7 +43,7 @@ public:
   TCommitQueue &operator=(const TCommitQueue &) = delete;
 
   // Runs `work` on the shared connection inside a shared transaction and returns once it is committed.
-  // Rethrows what `work` threw.
+  // Rethrows what `work` threw, or the commit's error.
   void Run(const TWork &work);
 
   template <class R> R Call(const std::function<R(TSqlConnection &)> &work) {
@@ -44,6 +52,31 @@ public:
     return std::move(*result);
   }
 
+  // A writer on its way: from its construction until the thread that made it queues a write (or it goes out
+  // of scope, when the request needs no write after all). One per request, made on the thread that writes.
+  class TIntent {
+  public:
+    explicit TIntent(TCommitQueue &queue);
+    ~TIntent();
+    TIntent(const TIntent &) = delete;
+    TIntent &operator=(const TIntent &) = delete;
+
+  private:
+    friend class TCommitQueue;
+    TCommitQueue &queue_;
+    std::uint64_t ticket_;
+    bool pending_ = true;
+    TIntent *outer_; // the thread's previous intent, if any
+  };
+
+  struct TStats {
+    std::uint64_t commits = 0; // transactions committed or tried
+    std::uint64_t writes = 0;  // writes they held
+    std::size_t waiting = 0;   // writes waiting for a group now
+    std::size_t announced = 0; // writers announced and not queued yet
+  };
+  TStats Stats() const;
+
   // Largest number of writes in one commit.
   static constexpr size_t kMaxGroup = 256;
 
@@ -51,23 +84,33 @@ private:
   struct TJob {
     const TWork *work = nullptr;
     std::exception_ptr error;
-    bool lead = false; // set when the job's caller is to lead the next group
-    std::binary_semaphore done{0};
+    bool done = false; // the job's group is committed (or failed)
+    bool lead = false; // the job's caller is to lead the next group
+    std::condition_variable wake;
   };
   // Commits groups while this caller leads; hands the lead on when others wait.
   void lead();
   void runGroup(std::deque<TJob *> &group);
   void maintenanceLoop();
+  // Under the lock: the intent leaves the writers on their way.
+  void withdraw(TIntent &intent);
+  // Under the lock: a writer announced before `horizon` has not queued yet.
+  bool announcedBefore(std::uint64_t horizon) const;
 
   std::unique_ptr<TSqlConnection> connection_;
   TWork maintenance_;
   std::chrono::milliseconds interval_;
   std::function<void(TSqlConnection &)> commitFailed_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::deque<TJob *> waiting_;
   bool leading_ = false; // a caller is committing a group
   bool stopping_ = false;
+  TStats stats_;
+  std::set<std::uint64_t> announced_; // tickets of the writers on their way
+  std::uint64_t nextTicket_ = 0;
+  bool leaderWaits_ = false;          // the leader waits for announced writers
+  std::condition_variable arrived_;   // a write queued or an intent was withdrawn
   std::condition_variable stopWake_;
   std::thread maintenanceThread_;
 };

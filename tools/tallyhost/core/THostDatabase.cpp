@@ -259,17 +259,48 @@ constexpr int kExpiryChunk = 2000;
 
 } // namespace
 
-// A reading connection taken from the pool for one call.
+namespace {
+// The read view open on this thread, if any.
+thread_local THostDatabase::TReadView *tView = nullptr;
+} // namespace
+
+// A reading connection taken from the pool for one call, or the connection of the thread's read view on the
+// same database, whose read transaction the call then shares.
 class THostDatabase::TReadLease {
 public:
-  explicit TReadLease(THostDatabase &db) : db_(db), connection_(db.takeReader()) {}
-  ~TReadLease() { db_.returnReader(std::move(connection_)); }
-  TSqlConnection &operator*() { return *connection_; }
+  explicit TReadLease(THostDatabase &db) : db_(db) {
+    if (tView && &tView->db_ == &db) view_ = tView;
+    else connection_ = db.takeReader();
+  }
+  ~TReadLease() {
+    if (connection_) db_.returnReader(std::move(connection_));
+  }
+  TSqlConnection &operator*() { return view_ ? *view_->lease_->connection_ : *connection_; }
+  // A read transaction for several statements, unless the read view already holds one.
+  std::optional<TSqlTransaction> Transaction() {
+    std::optional<TSqlTransaction> t;
+    if (!view_) t.emplace(**this, false);
+    return t;
+  }
 
 private:
   THostDatabase &db_;
+  TReadView *view_ = nullptr;
   std::unique_ptr<TSqlConnection> connection_;
 };
+
+THostDatabase::TReadView::TReadView(THostDatabase &db) : db_(db), outer_(tView) {
+  tView = nullptr; // a view of its own, even inside another one
+  lease_ = std::make_unique<TReadLease>(db);
+  transaction_.emplace(**lease_, false);
+  tView = this;
+}
+
+THostDatabase::TReadView::~TReadView() {
+  tView = outer_;
+  transaction_.reset();
+  lease_.reset();
+}
 
 THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions &options)
     : fileName_(fileName), options_(options) {
@@ -295,6 +326,8 @@ THostDatabase::THostDatabase(const QString &fileName, const THostDatabaseOptions
 }
 
 THostDatabase::~THostDatabase() = default;
+
+TCommitQueue::TStats THostDatabase::WriteStats() const { return writer_->Stats(); }
 
 std::unique_ptr<TSqlConnection> THostDatabase::takeReader() {
   {
@@ -469,7 +502,7 @@ qint64 THostDatabase::PlaceOrder(const QString &cartToken, TOrder o) {
 
 std::optional<TOrder> THostDatabase::NextWaitingOrder(qint64 merchantId, qint64 *waiting) {
   TReadLease c(*this);
-  TSqlTransaction view(*c, false);
+  const auto view = c.Transaction();
   {
     TQuery count(*c, kCountWaiting);
     count.Bind({merchantId}).Step();
@@ -499,7 +532,7 @@ TConfirmResult THostDatabase::ConfirmOrder(qint64 merchantId, qint64 orderNumber
 
 QList<TOrder> THostDatabase::Orders(qint64 merchantId) {
   TReadLease c(*this);
-  TSqlTransaction view(*c, false);
+  const auto view = c.Transaction();
   QList<TOrder> r;
   {
     TQuery s(*c, kMerchantOrders);
@@ -512,7 +545,7 @@ QList<TOrder> THostDatabase::Orders(qint64 merchantId) {
 
 std::optional<TOrder> THostDatabase::Order(qint64 orderNumber) {
   TReadLease c(*this);
-  TSqlTransaction view(*c, false);
+  const auto view = c.Transaction();
   std::optional<TOrder> o;
   {
     TQuery s(*c, kOrderByNumber);

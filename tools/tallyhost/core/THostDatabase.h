@@ -7,6 +7,7 @@
 // moment are committed together (TCommitQueue). Every statement is prepared once per connection and kept.
 // A call returns after its write is committed. The writer also deletes carts whose time has run out; a
 // checkpointer thread copies the write-ahead log into the database file beside it (TCheckpointer).
+#include "TCommitQueue.h"
 #include "THostTypes.h"
 
 #include <QHash>
@@ -17,13 +18,12 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kelvo::hosting {
 
 class TCheckpointer;
-class TCommitQueue;
-class TSqlConnection;
 
 enum class TConfirmResult { Confirmed, AlreadyConfirmed, NotFound };
 
@@ -44,6 +44,8 @@ struct THostDatabaseOptions {
 };
 
 class THostDatabase {
+  class TReadLease;
+
 public:
   // Opens (and creates when needed, readable by the owner only) the database file. Throws THostError.
   explicit THostDatabase(const QString &fileName, const THostDatabaseOptions &options = THostDatabaseOptions());
@@ -52,6 +54,12 @@ public:
   THostDatabase &operator=(const THostDatabase &) = delete;
 
   const THostDatabaseOptions &Options() const { return options_; }
+
+  // Says that the request handled on this thread is about to write (a checkout post being read), so that
+  // a commit under way waits for its write rather than leaving it a commit of its own; see TCommitQueue.
+  // Keep it for the request only: its write, or its going out of scope, ends it.
+  [[nodiscard]] TCommitQueue::TIntent ExpectWrite() { return TCommitQueue::TIntent(*writer_); }
+  TCommitQueue::TStats WriteStats() const;
 
   // Creates a merchant with a new digits-only identifier; throws when the user name is taken.
   qint64 AddMerchant(const QString &userName, const QString &passwordHash);
@@ -86,8 +94,24 @@ public:
   QList<TOrder> Orders(qint64 merchantId);
   std::optional<TOrder> Order(qint64 orderNumber);
 
+  // The reads made on this thread while it exists share one read transaction on one connection (one
+  // consistent view, and one start and end of a transaction instead of one per call).
+  class TReadView {
+  public:
+    explicit TReadView(THostDatabase &db);
+    ~TReadView();
+    TReadView(const TReadView &) = delete;
+    TReadView &operator=(const TReadView &) = delete;
+
+  private:
+    friend class THostDatabase;
+    THostDatabase &db_;
+    TReadView *outer_;
+    std::unique_ptr<TReadLease> lease_;
+    std::optional<TSqlTransaction> transaction_;
+  };
+
 private:
-  class TReadLease;
   std::unique_ptr<TSqlConnection> takeReader();
   void returnReader(std::unique_ptr<TSqlConnection> connection);
   // Inside writes only.

@@ -137,6 +137,8 @@ THostReply THostServer::Handle(const THostRequest &request) {
 
 THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body, int codePage,
                                  const QString &client) {
+  // A checkout post ends in a write after a little reading: a commit under way waits for it.
+  const auto intent = db_.ExpectWrite();
   const auto address = TFormFields::Parse(query, codePage);
   const auto post = TFormFields::Parse(body, codePage);
   if (!address || !post) return refused("The order form could not be read.");
@@ -165,6 +167,7 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
 }
 
 THostReply THostServer::placeOrder(const QByteArray &body) {
+  const auto intent = db_.ExpectWrite();
   // The checkout page is this server's own UTF-8 page.
   const auto form = TFormFields::Parse(body, 65001);
   if (!form) return refused("The checkout form could not be read.");
@@ -256,6 +259,8 @@ std::optional<THostReply> THostServer::authenticateOrderRequest(const QByteArray
 }
 
 THostReply THostServer::getSingleOrder(const QByteArray &body, int codePage) {
+  // The login and the order are read in one read transaction.
+  const THostDatabase::TReadView view(db_);
   std::optional<TFormFields> fields;
   qint64 merchant = 0;
   if (auto refusal = authenticateOrderRequest(body, codePage, fields, merchant)) return *refusal;

@@ -64,8 +64,9 @@ void TSqlConnection::OnLogCommitted(std::function<void(int)> committed) {
       this);
 }
 
-void TSqlConnection::Checkpoint() {
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+void TSqlConnection::Checkpoint(bool whole) {
+  sqlite3_wal_checkpoint_v2(db_, nullptr, whole ? SQLITE_CHECKPOINT_FULL : SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                            nullptr);
 }
 
 qint64 TSqlConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }

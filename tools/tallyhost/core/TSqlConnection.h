@@ -31,8 +31,9 @@ public:
   // Calls `committed` after each commit of this connection with the pages in the write-ahead log, instead of
   // SQLite copying the log into the database inside the commit.
   void OnLogCommitted(std::function<void(int pages)> committed);
-  // Copies what it can of the write-ahead log into the database without waiting for anyone.
-  void Checkpoint();
+  // Copies what it can of the write-ahead log into the database without waiting for anyone; with `whole`,
+  // waits (as for a busy database) until it can copy the whole log.
+  void Checkpoint(bool whole = false);
   qint64 LastInsertId() const;
   // The prepared statement of `sql`, kept by the address of the text: pass texts with static storage.
   sqlite3_stmt *Statement(const char *sql);

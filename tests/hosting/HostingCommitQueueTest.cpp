@@ -1,0 +1,231 @@
+// The hosting server's group commit on a real SQLite file: writes that queue while a group is written join
+// it, a group waits for the writers announced before it began, every caller is answered only once its write
+// is committed, a failed commit fails every write of its group, and the write-ahead log is copied into the
+// database and stays bounded under a steady stream of commits.
+#include "TCommitQueue.h"
+#include "THostDatabase.h"
+#include "TestEnvironment.h"
+
+#include <QFileInfo>
+#include <optional>
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
+#include <vector>
+
+using namespace kelvo::hosting;
+using kelvo::test::MakeTempFolder;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Rows counted with SQLite directly, on a connection of the test's own: what any reader would see.
+qint64 count(const QString &file, const char *sql) {
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *st = nullptr;
+  qint64 n = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return n;
+}
+
+// Waits (at most ten seconds) until `done` holds.
+template <class F> bool waitFor(F done) {
+  for (int i = 0; i < 2000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return done();
+}
+
+// A queue over a fresh database with a table of rows and a table whose rows must name an existing parent when
+// their transaction commits (a deferred check, so only the commit can fail on it).
+struct TQueueFixture {
+  QString file;
+  std::unique_ptr<TCommitQueue> queue;
+
+  explicit TQueueFixture(const char *hint) : file(MakeTempFolder(hint) + "/queue.db") {
+    auto c = std::make_unique<TSqlConnection>(file, true);
+    c->Exec("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;"
+            "CREATE TABLE parents (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE rows (id INTEGER PRIMARY KEY, parent INTEGER REFERENCES parents(id) "
+            "DEFERRABLE INITIALLY DEFERRED);");
+    queue = std::make_unique<TCommitQueue>(std::move(c), TCommitQueue::TWork(), 1000ms, nullptr);
+  }
+  // A write of row `id`; `parent` 0 names none, any other value a parent that does not exist.
+  static TCommitQueue::TWork insert(qint64 id, qint64 parent = 0) {
+    return [id, parent](TSqlConnection &c) {
+      static const char *const kInsert = "INSERT INTO rows (id, parent) VALUES (?, ?)";
+      TQuery(c, kInsert).Bind({id, parent ? TSqlValue(parent) : TSqlValue(nullptr)}).Run();
+    };
+  }
+  qint64 rows() const { return count(file, "SELECT COUNT(*) FROM rows"); }
+};
+
+// One caller's write is held up inside its group until `others` more writes have queued behind it; the
+// writes of `others` are started by `start(i)` on threads of their own. Returns once every caller has its
+// answer; `outcomes[i]` is what caller i (0 the first) was answered: true for stored, false for an error.
+void runHeldGroup(TQueueFixture &f, int others, const std::function<TCommitQueue::TWork(int)> &work,
+                  std::vector<int> &outcomes, std::vector<qint64> &seenAtAnswer) {
+  outcomes.assign(size_t(others) + 1, -1);
+  seenAtAnswer.assign(size_t(others) + 1, -1);
+  std::atomic<bool> release{false}, started{false};
+  const auto call = [&](int i, const TCommitQueue::TWork &w) {
+    try {
+      f.queue->Run(w);
+      outcomes[size_t(i)] = 1;
+    } catch (const THostError &) {
+      outcomes[size_t(i)] = 0;
+    }
+    // What another connection sees the moment this caller has its answer.
+    seenAtAnswer[size_t(i)] = f.rows();
+  };
+  std::vector<std::thread> threads;
+  threads.emplace_back([&] {
+    const TCommitQueue::TWork first = work(0);
+    call(0, [&](TSqlConnection &c) {
+      first(c);
+      started = true;
+      waitFor([&] { return release.load(); });
+    });
+  });
+  EXPECT_TRUE(waitFor([&] { return started.load(); }));
+  for (int i = 1; i <= others; ++i) threads.emplace_back([&, i] { call(i, work(i)); });
+  EXPECT_TRUE(waitFor([&] { return f.queue->Stats().waiting == size_t(others); }));
+  release = true;
+  for (std::thread &t : threads) t.join();
+}
+
+TEST(HostingCommitQueue, WritesQueuedWhileAGroupIsWrittenJoinItAndAreAnsweredAfterItsCommit) {
+  TQueueFixture f("commitqueue-join");
+  constexpr int kOthers = 12;
+  std::vector<int> outcomes;
+  std::vector<qint64> seen;
+  runHeldGroup(f, kOthers, [](int i) { return TQueueFixture::insert(i + 1); }, outcomes, seen);
+  // One commit held all thirteen writes, and no caller was answered before it: each saw all of them stored.
+  const auto stats = f.queue->Stats();
+  EXPECT_EQ(stats.commits, 1u);
+  EXPECT_EQ(stats.writes, size_t(kOthers) + 1);
+  for (int i = 0; i <= kOthers; ++i) {
+    EXPECT_EQ(outcomes[size_t(i)], 1) << i;
+    EXPECT_EQ(seen[size_t(i)], kOthers + 1) << i;
+  }
+  // An unhurried write afterwards is committed at once, in a commit of its own.
+  f.queue->Run(TQueueFixture::insert(100));
+  EXPECT_EQ(f.queue->Stats().commits, 2u);
+  EXPECT_EQ(f.rows(), kOthers + 2);
+}
+
+TEST(HostingCommitQueue, AFailedCommitAnswersEveryWriteOfItsGroupWithAnErrorAndStoresNone) {
+  TQueueFixture f("commitqueue-fail");
+  constexpr int kOthers = 6;
+  std::vector<int> outcomes;
+  std::vector<qint64> seen;
+  // Caller 3 writes a row naming a parent that does not exist: its own write goes through, the commit fails.
+  runHeldGroup(f, kOthers, [](int i) { return TQueueFixture::insert(i + 1, i == 3 ? 999 : 0); }, outcomes, seen);
+  for (int i = 0; i <= kOthers; ++i) {
+    EXPECT_EQ(outcomes[size_t(i)], 0) << "caller " << i << " was told its write is stored";
+    EXPECT_EQ(seen[size_t(i)], 0) << i;
+  }
+  EXPECT_EQ(f.rows(), 0);
+  // The queue goes on: the next write is stored.
+  f.queue->Run(TQueueFixture::insert(50));
+  EXPECT_EQ(f.rows(), 1);
+}
+
+TEST(HostingCommitQueue, AGroupWaitsForWritersAnnouncedBeforeItBegan) {
+  TQueueFixture f("commitqueue-intent");
+  // Two requests announce a write: one will write, one will need none after all.
+  std::atomic<bool> writerGo{false}, idleGo{false}, writerDone{false}, leaderDone{false};
+  std::thread writer([&] {
+    TCommitQueue::TIntent intent(*f.queue);
+    waitFor([&] { return writerGo.load(); });
+    f.queue->Run(TQueueFixture::insert(2));
+    writerDone = true;
+  });
+  std::thread idle([&] {
+    TCommitQueue::TIntent intent(*f.queue);
+    waitFor([&] { return idleGo.load(); });
+  });
+  ASSERT_TRUE(waitFor([&] { return f.queue->Stats().announced == 2; }));
+  std::thread leader([&] {
+    f.queue->Run(TQueueFixture::insert(1));
+    leaderDone = true;
+  });
+  // The leader has written its row and waits for the two announced writers rather than commit alone.
+  std::this_thread::sleep_for(200ms);
+  EXPECT_FALSE(leaderDone.load());
+  EXPECT_EQ(f.rows(), 0);
+  writerGo = true; // the first one writes: it joins the group
+  ASSERT_TRUE(waitFor([&] { return f.queue->Stats().announced == 1; }));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(leaderDone.load());
+  idleGo = true; // the second gives up without a write: the group commits
+  leader.join();
+  writer.join();
+  idle.join();
+  EXPECT_TRUE(writerDone.load());
+  const auto stats = f.queue->Stats();
+  EXPECT_EQ(stats.commits, 1u);
+  EXPECT_EQ(stats.writes, 2u);
+  EXPECT_EQ(stats.announced, 0u);
+  EXPECT_EQ(f.rows(), 2);
+
+  // A writer announced after a group began goes to the next group and does not hold this one up.
+  std::atomic<bool> begun{false}, late{false}, heldDone{false};
+  std::thread held([&] {
+    f.queue->Run([&](TSqlConnection &c) {
+      TQueueFixture::insert(3)(c);
+      begun = true;
+      waitFor([&] { return late.load(); });
+    });
+    heldDone = true;
+  });
+  ASSERT_TRUE(waitFor([&] { return begun.load(); }));
+  {
+    TCommitQueue::TIntent announcedLate(*f.queue);
+    late = true;
+    EXPECT_TRUE(waitFor([&] { return heldDone.load(); })); // answered while the late intent is still open
+  }
+  held.join();
+  EXPECT_EQ(f.rows(), 3);
+}
+
+TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteadyCommits) {
+  const QString file = MakeTempFolder("commitqueue-log") + "/host.db";
+  THostDatabaseOptions options;
+  options.maxOpenCartsPerClient = 0;
+  THostDatabase db(file, options);
+  const qint64 m = db.AddMerchant("alice", "x");
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  // Each cart is a commit of its own of at least two pages: unbounded, the log would grow past 130 MB.
+  constexpr int kCarts = 16000;
+  for (int i = 0; i < kCarts; ++i) {
+    TCart c;
+    c.token = QString("%1").arg(i, 32, 16, QChar('0'));
+    c.merchantId = m;
+    c.version = "tallybrisk*4.2*1028";
+    c.created = now;
+    TCartLine l;
+    l.code = "P1";
+    l.name = QString("Product with a longer name %1").arg(i);
+    l.quantity = 1;
+    l.unitPrice = 1.5;
+    c.lines = {l, l, l};
+    ASSERT_TRUE(db.StoreCart(c, "192.0.2.1"));
+  }
+  // The carts reached the database file itself, not only its log.
+  EXPECT_TRUE(waitFor([&] { return QFileInfo(file).size() > 1024 * 1024; })) << QFileInfo(file).size();
+  // The log started again from its beginning instead of growing with every commit: its file keeps the
+  // largest extent it reached, a few times the 1000 pages after which it is copied.
+  EXPECT_LT(QFileInfo(file + "-wal").size(), 48 * 1024 * 1024);
+  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), kCarts);
+}
+
+} // namespace
