@@ -276,7 +276,7 @@ private slots:
     QVERIFY(store().SrvShoppingCartDirty());
     QVERIFY(!store().SrvFreightDirty());
     // The flags go into the catalogue file.
-    QVERIFY(session->SaveAllClick());
+    QVERIFY(session->SaveCatalogue());
     TTallyshop_2 saved;
     QVERIFY(saved.LoadSettings(session->CatalogueFile()));
     QVERIFY(saved.SrvTaxationDirty());
