@@ -2,7 +2,7 @@
 // The panel above a TGroupingGrid that says which columns group its rows: a column header dragged onto it
 // groups the rows by that column (dropped before or after the columns already there, which makes it an outer
 // or inner level); each grouped column shows as a button that can be dragged to another place in the panel,
-// dragged back onto the grid, or removed with its cross, which ends that grouping. Empty, it says how to use it.
+// dragged back onto the grid's header, or removed with its cross, which ends that grouping. Empty, it says how to use it.
 #include <QFrame>
 
 class QHBoxLayout;

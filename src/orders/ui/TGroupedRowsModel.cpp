@@ -1,6 +1,7 @@
 #include "TGroupedRowsModel.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 
 #include <algorithm>
@@ -247,6 +248,11 @@ QVariant TGroupedRowsModel::data(const QModelIndex &index, int role) const {
     case GroupCountRole: return group->count;
     case GroupColumnRole: return group->column;
     case GroupValueRole: return group->value;
+    case Qt::FontRole: {
+      QFont font;
+      font.setBold(true);
+      return font;
+    }
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
       const QString caption = sourceModel()->headerData(group->column, Qt::Horizontal).toString();

@@ -111,7 +111,6 @@ TGroupingGrid::TGroupingGrid(QWidget *parent) : QTreeView(parent) {
   setModel(m_grouped);
   setSortingEnabled(true);
   m_panel = new TGroupPanel(this);
-  viewport()->installEventFilter(this);
   connect(m_grouped, &QAbstractItemModel::modelAboutToBeReset, this, &TGroupingGrid::rememberCursor);
   connect(m_grouped, &QAbstractItemModel::modelReset, this, &TGroupingGrid::restoreCursor);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -323,8 +322,8 @@ bool TGroupingGrid::isColumnFromPanel(const QDropEvent *event) const {
   return DraggedColumn(event->mimeData(), ColumnOrigin::Panel) >= 0;
 }
 
-// A grouped column brought back from the panel onto the grid (rows or header): no longer grouped. Other drags
-// over the header are refused; over the rows they go on to the view.
+// A grouped column brought back from the panel onto the grid's header: no longer grouped. Other drags over the
+// header are refused.
 bool TGroupingGrid::handleColumnDrop(QEvent *event) {
   auto *drop = static_cast<QDropEvent *>(event);
   if (!isColumnFromPanel(drop)) return false;
@@ -340,7 +339,6 @@ bool TGroupingGrid::handleColumnDrop(QEvent *event) {
 bool TGroupingGrid::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
-    if (watched == viewport() && handleColumnDrop(event)) return true;
     if (watched == header()->viewport() || watched == header()) {
       if (!handleColumnDrop(event)) event->ignore();
       return true;

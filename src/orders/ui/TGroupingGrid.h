@@ -2,7 +2,7 @@
 // A grid over a flat item model that sorts by a click on a column header (ascending, descending, then the
 // model's own order; the header shows the indicator) and groups its rows by columns dragged from the header
 // onto its group panel (TGroupPanel): group rows with the value and the number of rows, expandable, several
-// levels. A grouped column dragged from the panel back onto the grid is no longer grouped.
+// levels. A grouped column dragged from the panel back onto the grid's header is no longer grouped.
 //
 // The row under the cursor is kept by its key (a role of the source model giving a row's lasting identity):
 // after sorting, grouping, a filter or any change of the rows the cursor is on the same row again, or, when
