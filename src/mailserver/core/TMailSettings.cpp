@@ -111,9 +111,13 @@ private:
   TFolder m_user, m_system;
 };
 
-// Read scopes of this thread, and whether the files were looked at in the outermost one.
+// Read scopes of this thread, whether the files were looked at in the outermost one, and the values known
+// at that look: the reads of one scope after the first take no lock (five workers read the settings for every
+// message).
 thread_local int t_scopes = 0;
 thread_local bool t_lookedAt = false;
+thread_local QHash<QString, QString> t_values;
+thread_local quint64 t_generation = 0;
 
 QString cachedValue(const QString &name, const std::function<QString(const QString &)> &load = readStored) {
   static std::mutex lock;
@@ -122,13 +126,18 @@ QString cachedValue(const QString &name, const std::function<QString(const QStri
   static QString userFile;
   static quint64 generation = 0;
   static TSettingsWatch watch;
+  const bool lookAt = t_scopes == 0 || !t_lookedAt;
+  if (!lookAt) {
+    const auto found = t_values.constFind(name);
+    if (found != t_values.constEnd()) return *found;
+  }
+  // The files' names come from the environment: made before the lock is taken.
+  const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
+  const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
   quint64 readIn;
   {
     std::lock_guard guard(lock);
-    const bool lookAt = t_scopes == 0 || !t_lookedAt;
     if (t_scopes > 0) t_lookedAt = true;
-    const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
-    const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
     TFileStamp user = userStamp, system = systemStamp;
     if (lookAt && watch.MayHaveChanged(file, systemFile)) {
       user = stampOf(file);
@@ -141,6 +150,12 @@ QString cachedValue(const QString &name, const std::function<QString(const QStri
       systemStamp = system;
       ++generation;
     }
+    // The scope keeps the version it looked at; a value read later in the scope joins it only while the
+    // files have not changed since.
+    if (lookAt && t_scopes > 0) {
+      t_values = values;
+      t_generation = generation;
+    }
     const auto found = values.constFind(name);
     if (found != values.constEnd()) return *found;
     readIn = generation;
@@ -148,6 +163,7 @@ QString cachedValue(const QString &name, const std::function<QString(const QStri
   const QString value = load(name);
   std::lock_guard guard(lock);
   if (generation == readIn) values.insert(name, value);
+  if (t_scopes > 0 && t_generation == readIn) t_values.insert(name, value);
   return value;
 }
 
@@ -168,7 +184,9 @@ TMailSettings::TReadScope::TReadScope() {
   if (t_scopes++ == 0) t_lookedAt = false;
 }
 
-TMailSettings::TReadScope::~TReadScope() { --t_scopes; }
+TMailSettings::TReadScope::~TReadScope() {
+  if (--t_scopes == 0) t_values.clear();
+}
 
 QString TMailSettings::DefaultMailRoot() {
   return kelvo::UserDataFolder(QStringLiteral("TallyMailer")) + QStringLiteral("MailRoot/");
