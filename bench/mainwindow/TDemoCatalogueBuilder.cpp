@@ -392,7 +392,7 @@ bool TDemoCatalogueBuilder::BuildDemo(const QString &folder) {
       images.Post();
     }
   }
-  if (!session.SaveAllClick()) return false;
+  if (!session.SaveCatalogue()) return false;
   session.ReleaseCatalogue(false);
   return true;
 }
@@ -434,7 +434,7 @@ bool TDemoCatalogueBuilder::BuildSynthetic(const QString &folder, int categories
     }
     p.Commit();
   });
-  if (!session.SaveAllClick()) return false;
+  if (!session.SaveCatalogue()) return false;
   session.ReleaseCatalogue(false);
   return true;
 }

@@ -26,7 +26,7 @@ int main(int argc, char **argv) {
   window.show();
   if (!window.OpenCatalogueFromFile(QFileInfo(args[1]).absoluteFilePath())) return 1;
   if (args.size() > 3) window.ApplyLanguage(args[3].toInt());
-  window.FullExpand1Click();
+  window.ExpandAllCategories();
   const QString category = args.size() > 4 ? args[4] : QStringLiteral("Oolong");
   TCategoryTreeModel *model = window.CategoryModel();
   for (int id : model->PreOrderCategoryIDs())

@@ -137,7 +137,7 @@ TfrmCategory::TfrmCategory(TdmTables &tables, TCategoryTreeControl &tree, const 
   int tag = 0;
   for (QPushButton *b : {btnNewPage, btnSelectFile, btnInsertEmail, btnEditPage, btnViewPage}) {
     linkButtons->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tag] { LinkButtonClick(tag); });
+    connect(b, &QPushButton::clicked, this, [this, tag] { RunLinkCommand(tag); });
     ++tag;
   }
   linkLayout->addLayout(linkButtons);
@@ -157,10 +157,10 @@ TfrmCategory::TfrmCategory(TdmTables &tables, TCategoryTreeControl &tree, const 
   layout->addLayout(buttons);
 
   connect(rbCreateAtTop, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !m_loading) rbCreateAtTopClick();
+    if (on && !m_loading) MoveToTopLevel();
   });
   connect(rbCreateSubCategory, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !m_loading) rbCreateSubCategoryClick();
+    if (on && !m_loading) KeepUnderFormerParent();
   });
   connect(m_typeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on && !m_loading) NodeTypeChange(id);
@@ -170,9 +170,9 @@ TfrmCategory::TfrmCategory(TdmTables &tables, TCategoryTreeControl &tree, const 
   connect(chkStartOpen, &QCheckBox::toggled, this, [this](bool on) {
     if (!m_loading) SetField("StartOpen", on);
   });
-  connect(btnEditDescription, &QPushButton::clicked, this, &TfrmCategory::btnEditDescriptionClick);
-  connect(htmlDescription, &TDescriptionPreview::DoubleClicked, this, &TfrmCategory::btnEditDescriptionClick);
-  connect(btnOK, &QPushButton::clicked, this, &TfrmCategory::btnOKClick);
+  connect(btnEditDescription, &QPushButton::clicked, this, &TfrmCategory::EditDescription);
+  connect(htmlDescription, &TDescriptionPreview::DoubleClicked, this, &TfrmCategory::EditDescription);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmCategory::AcceptCategory);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   SetPreviewBackground(Qt::white);
@@ -247,14 +247,14 @@ void TfrmCategory::SetTypeRadio(int type) {
 
 int TfrmCategory::CheckedType() const { return qMax(0, m_typeGroup->checkedId()); }
 
-void TfrmCategory::rbCreateAtTopClick() {
+void TfrmCategory::MoveToTopLevel() {
   kelvo::Table &cat = *m_tables.tblCategories;
   m_formerParent = int(cat.Value("ParentID").toLongLong());
   EnsureEditing();
   cat.SetValue("ParentID", 0);
 }
 
-void TfrmCategory::rbCreateSubCategoryClick() {
+void TfrmCategory::KeepUnderFormerParent() {
   kelvo::Table &cat = *m_tables.tblCategories;
   if (cat.State() == DataSetState::Edit || cat.State() == DataSetState::Insert)
     cat.SetValue("ParentID", m_formerParent);
@@ -283,7 +283,7 @@ void TfrmCategory::NodeTypeChange(int type) {
   pgTypes->setCurrentIndex(type);
 }
 
-void TfrmCategory::btnEditDescriptionClick() {
+void TfrmCategory::EditDescription() {
   kelvo::Table &cat = *m_tables.tblCategories;
   EnsureEditing();
   // The description goes to the merchant's HTML editor; what comes back replaces it.
@@ -295,7 +295,7 @@ void TfrmCategory::btnEditDescriptionClick() {
   RefreshDescription();
 }
 
-void TfrmCategory::LinkButtonClick(int tag) {
+void TfrmCategory::RunLinkCommand(int tag) {
   kelvo::Table &cat = *m_tables.tblCategories;
   EnsureEditing();
   QString result;
@@ -315,7 +315,7 @@ void TfrmCategory::LinkButtonClick(int tag) {
   edtURL->setText(result);
 }
 
-void TfrmCategory::btnOKClick() {
+void TfrmCategory::AcceptCategory() {
   kelvo::Table &cat = *m_tables.tblCategories;
   edtCatName->setFocus();
   if (cat.State() == DataSetState::Edit || cat.State() == DataSetState::Insert) {

@@ -60,14 +60,14 @@ public:
   QPushButton *btnCancel = nullptr;
 
   // Handlers.
-  void rbCreateAtTopClick();
-  void rbCreateSubCategoryClick();
+  void MoveToTopLevel();
+  void KeepUnderFormerParent();
   // A change of "Type to Add" (also run once when the window is shown).
   void NodeTypeChange(int type);
-  void btnEditDescriptionClick();
+  void EditDescription();
   // The five link buttons by tag: 0 New Page, 1 Select File, 2 Insert Email, 3 Edit Page, 4 View Page.
-  void LinkButtonClick(int tag);
-  void btnOKClick();
+  void RunLinkCommand(int tag);
+  void AcceptCategory();
 
 protected:
   void showEvent(QShowEvent *event) override;

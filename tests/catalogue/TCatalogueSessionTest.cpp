@@ -156,7 +156,7 @@ TEST_F(CatalogueSessionTest, FailedSaveKeepsTheCatalogueOpenAndModified) {
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(QDir().mkdir(file));
   session.SetModified(true);
-  EXPECT_FALSE(session.SaveAllClick());
+  EXPECT_FALSE(session.SaveCatalogue());
   EXPECT_TRUE(session.Modified());
   EXPECT_EQ(ui.messages.last(),
             "An error occurred while saving. Please ensure that there\r\nis enought hard drive space and try again.");

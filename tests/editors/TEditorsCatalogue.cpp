@@ -51,7 +51,7 @@ void TEditorsCatalogue::SetImageSettings(QSize large, QSize thumbnail, bool keep
     image->SetThicknessBorder(thickness);
     image->SetFileFormat(gif ? TImageFileFormat::GIF : TImageFileFormat::JPG);
   }
-  m_session->SaveAllClick();
+  m_session->SaveCatalogue();
 }
 
 QList<QStringList> TEditorsCatalogue::Rows(const QString &file, const QString &sql) const {

@@ -419,7 +419,7 @@ private slots:
              QList<QStringList>{{"MJ-1"}});
     QVERIFY(w.Session().Modified());
     // Modify, then Cancel: the product stays as it was and the catalogue is not marked changed.
-    QVERIFY(w.Session().SaveAllClick());
+    QVERIFY(w.Session().SaveCatalogue());
     QVERIFY(!w.Session().Modified());
     QVERIFY(w.Session().Tables().tblProducts->Locate("ProductName", "Milk jug"));
     TModalScript cancel;

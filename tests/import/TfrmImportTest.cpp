@@ -261,7 +261,7 @@ void TfrmImportTest::CatalogueWindowOpensTheWizard() {
   {
     TModalScript script;
     script.Then("category import", importStep(categories, &ran), "TfrmImport");
-    w.ImportCategories1Click();
+    w.OpenImportCategories();
     QVERIFY(WaitForScript(script));
     QVERIFY2(script.Unexpected().isEmpty(), qPrintable(script.Unexpected().join("; ")));
   }

@@ -72,9 +72,9 @@ TAdditionalPagesPage::TAdditionalPagesPage(TAdminContext &context, QWidget *pare
   const bool dialog = context.services.HasLinkDialog();
   btnAdd->setEnabled(dialog);
   btnEdit->setEnabled(dialog);
-  connect(btnAdd, &QPushButton::clicked, this, &TAdditionalPagesPage::AddClick);
-  connect(btnEdit, &QPushButton::clicked, this, &TAdditionalPagesPage::EditClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TAdditionalPagesPage::DeleteClick);
+  connect(btnAdd, &QPushButton::clicked, this, &TAdditionalPagesPage::AddPage);
+  connect(btnEdit, &QPushButton::clicked, this, &TAdditionalPagesPage::EditPage);
+  connect(btnDelete, &QPushButton::clicked, this, &TAdditionalPagesPage::DeletePage);
   connect(btnUp, &QToolButton::clicked, this, [this] { Move(0); });
   connect(btnDown, &QToolButton::clicked, this, [this] { Move(1); });
   connect(grdPages, &QTableView::doubleClicked, this, [this] { RunDialog(Context().tables.tblAdditionalPages->IsEmpty()); });
@@ -157,11 +157,11 @@ void TAdditionalPagesPage::RunDialog(bool adding) {
   emit Modified();
 }
 
-void TAdditionalPagesPage::AddClick() { RunDialog(true); }
+void TAdditionalPagesPage::AddPage() { RunDialog(true); }
 
-void TAdditionalPagesPage::EditClick() { RunDialog(false); }
+void TAdditionalPagesPage::EditPage() { RunDialog(false); }
 
-void TAdditionalPagesPage::DeleteClick() {
+void TAdditionalPagesPage::DeletePage() {
   kelvo::Table &t = *Context().tables.tblAdditionalPages;
   if (!t.Active() || t.IsEmpty()) return;
   if (!TMessageDlg::Confirm(tr("Continue to delete this record?"), this)) return;

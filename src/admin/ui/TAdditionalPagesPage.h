@@ -25,9 +25,9 @@ public:
   QTextBrowser *vwPreview = nullptr;
   QLabel *lblNoPreview = nullptr;
 
-  void AddClick();
-  void EditClick();
-  void DeleteClick();
+  void AddPage();
+  void EditPage();
+  void DeletePage();
   void Move(int direction);
 
 protected:

@@ -81,8 +81,8 @@ TCheckoutProcessPage::TCheckoutProcessPage(TAdminContext &context, QWidget *pare
   lblNote->setWordWrap(true);
   Body()->addWidget(lblNote);
   AddUpdateServerButton();
-  connect(btnEditInstructions, &QPushButton::clicked, this, &TCheckoutProcessPage::EditInstructionsClick);
-  connect(btnEditDescription, &QPushButton::clicked, this, &TCheckoutProcessPage::EditDescriptionClick);
+  connect(btnEditInstructions, &QPushButton::clicked, this, &TCheckoutProcessPage::EditInstructions);
+  connect(btnEditDescription, &QPushButton::clicked, this, &TCheckoutProcessPage::EditDescription);
   connect(cbBackground, &TColorBox::ColorChosen, this, &TCheckoutProcessPage::ShowTexts);
   Watch(cbBackground);
   for (QCheckBox *x : {chkLocal, chkDomestic, chkInternational, chkPriceIncTax, chkTaxAmount, chkTaxPercent, chkPriceExcTax})
@@ -149,7 +149,7 @@ void TCheckoutProcessPage::StoreTo(TTallyshop_2 &s) const {
   c.SetPriceExcTax(chkPriceExcTax->isChecked());
 }
 
-void TCheckoutProcessPage::EditInstructionsClick() {
+void TCheckoutProcessPage::EditInstructions() {
   const auto text =
       Context().services.EditHtmlText(this, Context().session.CatalogueFolder(), m_instructions.join("\r\n"));
   if (!text) return;
@@ -158,7 +158,7 @@ void TCheckoutProcessPage::EditInstructionsClick() {
   emit Modified();
 }
 
-void TCheckoutProcessPage::EditDescriptionClick() {
+void TCheckoutProcessPage::EditDescription() {
   const auto text =
       Context().services.EditHtmlText(this, Context().session.CatalogueFolder(), m_description.join("\r\n"));
   if (!text) return;

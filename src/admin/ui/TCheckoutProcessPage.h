@@ -26,8 +26,8 @@ public:
   QCheckBox *chkLocal = nullptr, *chkDomestic = nullptr, *chkInternational = nullptr;
   QCheckBox *chkPriceIncTax = nullptr, *chkTaxAmount = nullptr, *chkTaxPercent = nullptr, *chkPriceExcTax = nullptr;
 
-  void EditInstructionsClick();
-  void EditDescriptionClick();
+  void EditInstructions();
+  void EditDescription();
 
 protected:
   void RetranslateUi() override;

@@ -40,8 +40,8 @@ TCustomerManagementPage::TCustomerManagementPage(TAdminContext &context, QWidget
     Body()->addLayout(row);
   }
   Body()->addStretch(1);
-  connect(btnNewAccount, &QPushButton::clicked, this, &TCustomerManagementPage::NewAccountClick);
-  connect(btnSelectAccount, &QPushButton::clicked, this, &TCustomerManagementPage::SelectAccountClick);
+  connect(btnNewAccount, &QPushButton::clicked, this, &TCustomerManagementPage::CreateAccount);
+  connect(btnSelectAccount, &QPushButton::clicked, this, &TCustomerManagementPage::SelectAccount);
   RetranslateUi();
 }
 
@@ -59,7 +59,7 @@ void TCustomerManagementPage::LoadFrom(const TTallyshop_2 &s) { edtSelectedFileN
 
 void TCustomerManagementPage::StoreTo(TTallyshop_2 &s) const { s.SetOrderFile(edtSelectedFileName->text()); }
 
-void TCustomerManagementPage::NewAccountClick() {
+void TCustomerManagementPage::CreateAccount() {
   Context().flushPages();
   const QString merchantId = Context().settings.Edited().CompanyInfo()->RegistrationID().trimmed();
   if (merchantId.isEmpty()) {
@@ -76,7 +76,7 @@ void TCustomerManagementPage::NewAccountClick() {
   emit Modified();
 }
 
-void TCustomerManagementPage::SelectAccountClick() {
+void TCustomerManagementPage::SelectAccount() {
   // Accounts are made below the user's data folder, so the dialog starts there.
   const QString start = kelvo::UserDataFolder(QStringLiteral("TallyBrisk")) + QStringLiteral("cm");
   QFileDialog dialog(this, btnSelectAccount->text(), QDir(start).exists() ? start : QDir::homePath(),

@@ -16,8 +16,8 @@ public:
   QLineEdit *edtSelectedFileName = nullptr;
   QPushButton *btnNewAccount = nullptr, *btnSelectAccount = nullptr;
 
-  void NewAccountClick();
-  void SelectAccountClick();
+  void CreateAccount();
+  void SelectAccount();
 
 protected:
   void RetranslateUi() override;

@@ -85,10 +85,10 @@ TFreightPage::TFreightPage(TAdminContext &context, QWidget *parent) : TAdminPage
   Body()->addLayout(buttons);
   AddUpdateServerButton();
   connect(cbFreightMode, &QComboBox::currentIndexChanged, this, &TFreightPage::ModeChanged);
-  connect(btnAdd, &QPushButton::clicked, this, &TFreightPage::AddClick);
-  connect(btnEdit, &QPushButton::clicked, this, &TFreightPage::EditClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TFreightPage::DeleteClick);
-  connect(grdRanges, &QTableView::doubleClicked, this, &TFreightPage::EditClick);
+  connect(btnAdd, &QPushButton::clicked, this, &TFreightPage::AddFreightRange);
+  connect(btnEdit, &QPushButton::clicked, this, &TFreightPage::EditFreightRange);
+  connect(btnDelete, &QPushButton::clicked, this, &TFreightPage::DeleteFreightRange);
+  connect(grdRanges, &QTableView::doubleClicked, this, &TFreightPage::EditFreightRange);
   for (QWidget *w : {static_cast<QWidget *>(cbFreightMode), static_cast<QWidget *>(seLocal),
                      static_cast<QWidget *>(seDomestic), static_cast<QWidget *>(seInternational)})
     Watch(w);
@@ -179,11 +179,11 @@ void TFreightPage::RunDialog(bool editing) {
   }
 }
 
-void TFreightPage::AddClick() { RunDialog(false); }
+void TFreightPage::AddFreightRange() { RunDialog(false); }
 
-void TFreightPage::EditClick() { RunDialog(true); }
+void TFreightPage::EditFreightRange() { RunDialog(true); }
 
-void TFreightPage::DeleteClick() {
+void TFreightPage::DeleteFreightRange() {
   DeleteViewRow(*Context().tables.tblFreightRanges, grdRanges->currentIndex().row(),
                 tr("Are you sure you want to delete this freight range?"));
 }

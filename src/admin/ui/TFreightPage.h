@@ -27,9 +27,9 @@ public:
   QPushButton *btnAdd = nullptr, *btnEdit = nullptr, *btnDelete = nullptr;
 
   int Mode() const;
-  void AddClick();
-  void EditClick();
-  void DeleteClick();
+  void AddFreightRange();
+  void EditFreightRange();
+  void DeleteFreightRange();
 
 protected:
   void RetranslateUi() override;

@@ -43,10 +43,10 @@ TMetaTagsPage::TMetaTagsPage(TAdminContext &context, QWidget *parent) : TAdminPa
   g->addWidget(lblDescription, 2, 0);
   g->addWidget(memDescription, 3, 0, 1, 2);
   Body()->addLayout(g, 1);
-  connect(btnNew, &QPushButton::clicked, this, &TMetaTagsPage::NewClick);
-  connect(btnModify, &QPushButton::clicked, this, &TMetaTagsPage::ModifyClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TMetaTagsPage::DeleteClick);
-  connect(btnSort, &QPushButton::clicked, this, &TMetaTagsPage::SortClick);
+  connect(btnNew, &QPushButton::clicked, this, &TMetaTagsPage::AddMetaTag);
+  connect(btnModify, &QPushButton::clicked, this, &TMetaTagsPage::ModifyMetaTag);
+  connect(btnDelete, &QPushButton::clicked, this, &TMetaTagsPage::DeleteMetaTag);
+  connect(btnSort, &QPushButton::clicked, this, &TMetaTagsPage::SortMetaTags);
   Watch(memDescription);
   RetranslateUi();
 }
@@ -75,7 +75,7 @@ void TMetaTagsPage::StoreTo(TTallyshop_2 &s) const {
   s.MetaTags()->SetMetaDescription(memDescription->toPlainText());
 }
 
-void TMetaTagsPage::NewClick() {
+void TMetaTagsPage::AddMetaTag() {
   bool ok = false;
   const QString word =
       QInputDialog::getText(this, tr("New META Key Word"), tr("Key Word  "), QLineEdit::Normal, QString(), &ok);
@@ -84,7 +84,7 @@ void TMetaTagsPage::NewClick() {
   emit Modified();
 }
 
-void TMetaTagsPage::ModifyClick() {
+void TMetaTagsPage::ModifyMetaTag() {
   QListWidgetItem *item = lstKeywords->currentItem();
   if (!item) return;
   bool ok = false;
@@ -97,7 +97,7 @@ void TMetaTagsPage::ModifyClick() {
   emit Modified();
 }
 
-void TMetaTagsPage::DeleteClick() {
+void TMetaTagsPage::DeleteMetaTag() {
   QListWidgetItem *item = lstKeywords->currentItem();
   if (!item) return;
   if (QMessageBox::warning(this, window()->windowTitle(), tr("Are you sure that you want to remove the selected META Tag?"),
@@ -107,7 +107,7 @@ void TMetaTagsPage::DeleteClick() {
   emit Modified();
 }
 
-void TMetaTagsPage::SortClick() {
+void TMetaTagsPage::SortMetaTags() {
   // Sorted once; later additions are appended.
   lstKeywords->sortItems();
   emit Modified();

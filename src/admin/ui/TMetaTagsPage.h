@@ -17,10 +17,10 @@ public:
   QPushButton *btnNew = nullptr, *btnModify = nullptr, *btnDelete = nullptr, *btnSort = nullptr;
   QPlainTextEdit *memDescription = nullptr;
 
-  void NewClick();
-  void ModifyClick();
-  void DeleteClick();
-  void SortClick();
+  void AddMetaTag();
+  void ModifyMetaTag();
+  void DeleteMetaTag();
+  void SortMetaTags();
 
 protected:
   void RetranslateUi() override;

@@ -60,7 +60,7 @@ TSelectThemePage::TSelectThemePage(TAdminContext &context, QWidget *parent)
   g->setRowStretch(3, 1);
   Body()->addLayout(g, 1);
   connect(lstThemes, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ThemeClicked(lstThemes->row(item)); });
-  connect(btnReload, &QPushButton::clicked, this, &TSelectThemePage::ReloadClick);
+  connect(btnReload, &QPushButton::clicked, this, &TSelectThemePage::ReloadThemes);
   RetranslateUi();
 }
 
@@ -132,7 +132,7 @@ void TSelectThemePage::ShowDetails(const TTheme *theme) {
   }
 }
 
-void TSelectThemePage::ReloadClick() {
+void TSelectThemePage::ReloadThemes() {
   if (!TMessageDlg::Confirm(tr("All changes made to the current theme will be lost.  Continue?"), this)) return;
   m_reloaded = std::make_unique<TThemesManager>(kelvo::ProgramFolder());
   Context().themes = m_reloaded.get();

@@ -29,7 +29,7 @@ public:
   // The entry text of a theme.
   static QString EntryText(const TTheme &theme);
   void ThemeClicked(int row);
-  void ReloadClick();
+  void ReloadThemes();
 
 signals:
   // A theme was copied into the store's theme.

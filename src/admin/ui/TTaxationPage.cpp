@@ -110,8 +110,8 @@ TTaxationPage::TTaxationPage(TAdminContext &context, QWidget *parent) : TAdminPa
   Body()->addWidget(gbFreightTax);
   AddUpdateServerButton();
   connect(model, &TTaxGridModel::Edited, this, &TAdminPage::Modified);
-  connect(btnAdd, &QPushButton::clicked, this, &TTaxationPage::AddClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TTaxationPage::DeleteClick);
+  connect(btnAdd, &QPushButton::clicked, this, &TTaxationPage::AddTaxRate);
+  connect(btnDelete, &QPushButton::clicked, this, &TTaxationPage::DeleteTaxRate);
   Watch(seDomesticFreightTax);
   Watch(seInternationalFreightTax);
   RetranslateUi();
@@ -139,7 +139,7 @@ void TTaxationPage::StoreTo(TTallyshop_2 &s) const {
   s.Taxation()->SetInternationalFreightTax(seInternationalFreightTax->value());
 }
 
-void TTaxationPage::AddClick() {
+void TTaxationPage::AddTaxRate() {
   kelvo::Table &taxes = *Context().tables.tblTaxes;
   if (!taxes.Active()) return;
   // A tax is known by its name, so the row is added with one.
@@ -168,7 +168,7 @@ void TTaxationPage::AddClick() {
   emit Modified();
 }
 
-void TTaxationPage::DeleteClick() {
+void TTaxationPage::DeleteTaxRate() {
   kelvo::Table &taxes = *Context().tables.tblTaxes;
   const int row = grdTaxes->currentIndex().row();
   if (!taxes.Active() || taxes.IsEmpty() || row < 0) return;

@@ -37,8 +37,8 @@ public:
   QPushButton *btnAdd = nullptr, *btnDelete = nullptr;
   QDoubleSpinBox *seDomesticFreightTax = nullptr, *seInternationalFreightTax = nullptr;
 
-  void AddClick();
-  void DeleteClick();
+  void AddTaxRate();
+  void DeleteTaxRate();
 
 protected:
   void RetranslateUi() override;

@@ -287,7 +287,7 @@ TThemeButtonsPage::TThemeButtonsPage(TAdminContext &context, QWidget *parent)
     ShowBuyButton();
     emit Modified();
   });
-  connect(btnTest, &QPushButton::clicked, this, &TThemeButtonsPage::TestClick);
+  connect(btnTest, &QPushButton::clicked, this, &TThemeButtonsPage::TestButtons);
   RetranslateUi();
 }
 
@@ -341,7 +341,7 @@ QString TThemeButtonsPage::ChoosePicture(TButtonKind kind) {
   return name;
 }
 
-void TThemeButtonsPage::TestClick() {
+void TThemeButtonsPage::TestButtons() {
   TThemeButton normal, rollover;
   edOriginal->StoreTo(normal);
   edRollover->StoreTo(rollover);

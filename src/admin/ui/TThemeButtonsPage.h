@@ -96,7 +96,7 @@ public:
 
   // Asks for a picture and takes it into the user's button folder; the stored file name, or empty.
   QString ChoosePicture(TButtonKind kind);
-  void TestClick();
+  void TestButtons();
 
 protected:
   void RetranslateUi() override;

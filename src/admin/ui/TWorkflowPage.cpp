@@ -107,10 +107,10 @@ TWorkflowPage::TWorkflowPage(TAdminContext &context, QWidget *parent) : TAdminPa
   const bool dialog = context.services.HasWorkflowDialog();
   btnAdd->setEnabled(dialog);
   btnEdit->setEnabled(dialog);
-  connect(btnAdd, &QPushButton::clicked, this, &TWorkflowPage::AddClick);
-  connect(btnEdit, &QPushButton::clicked, this, &TWorkflowPage::EditClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TWorkflowPage::DeleteClick);
-  connect(grdWorkflow, &QTableView::doubleClicked, this, &TWorkflowPage::EditClick);
+  connect(btnAdd, &QPushButton::clicked, this, &TWorkflowPage::AddWorkflowEntry);
+  connect(btnEdit, &QPushButton::clicked, this, &TWorkflowPage::EditWorkflowEntry);
+  connect(btnDelete, &QPushButton::clicked, this, &TWorkflowPage::DeleteWorkflowEntry);
+  connect(grdWorkflow, &QTableView::doubleClicked, this, &TWorkflowPage::EditWorkflowEntry);
   RetranslateUi();
 }
 
@@ -159,11 +159,11 @@ void TWorkflowPage::RunDialog(bool adding) {
   }
 }
 
-void TWorkflowPage::AddClick() { RunDialog(true); }
+void TWorkflowPage::AddWorkflowEntry() { RunDialog(true); }
 
-void TWorkflowPage::EditClick() { RunDialog(false); }
+void TWorkflowPage::EditWorkflowEntry() { RunDialog(false); }
 
-void TWorkflowPage::DeleteClick() {
+void TWorkflowPage::DeleteWorkflowEntry() {
   DeleteViewRow(*Context().tables.tblWorkflow, grdWorkflow->currentIndex().row(),
                 tr("Are you sure you want to remove this workflow?"));
 }

@@ -36,9 +36,9 @@ public:
   kelvo::TableModel *model = nullptr;
   QPushButton *btnAdd = nullptr, *btnEdit = nullptr, *btnDelete = nullptr;
 
-  void AddClick();
-  void EditClick();
-  void DeleteClick();
+  void AddWorkflowEntry();
+  void EditWorkflowEntry();
+  void DeleteWorkflowEntry();
 
 protected:
   void RetranslateUi() override;

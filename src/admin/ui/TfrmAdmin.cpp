@@ -158,9 +158,9 @@ void TfrmAdmin::BuildUi() {
   }
   btnOK->setAutoDefault(true);
   outer->addLayout(bottom);
-  connect(btnOK, &QPushButton::clicked, this, &TfrmAdmin::OKClick);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmAdmin::ApplyAndClose);
   connect(btnCancel, &QPushButton::clicked, this, &TfrmAdmin::reject);
-  connect(btnApply, &QPushButton::clicked, this, &TfrmAdmin::ApplyClick);
+  connect(btnApply, &QPushButton::clicked, this, &TfrmAdmin::ApplyChanges);
   connect(btnHelp, &QPushButton::clicked, this, [this] { THelpFile::ShowTopic(QStringLiteral("143"), this); });
   RetranslateUi();
 }
@@ -230,7 +230,7 @@ void TfrmAdmin::StorePages() {
   for (TAdminPage *page : m_pages) page->StoreTo(m_settings->Edited());
 }
 
-void TfrmAdmin::ApplyClick() {
+void TfrmAdmin::ApplyChanges() {
   StorePages();
   m_settings->Apply();
   // What Apply normalised shows in the controls again.
@@ -241,8 +241,8 @@ void TfrmAdmin::ApplyClick() {
   btnApply->setEnabled(false);
 }
 
-void TfrmAdmin::OKClick() {
-  ApplyClick();
+void TfrmAdmin::ApplyAndClose() {
+  ApplyChanges();
   accept();
 }
 
@@ -269,7 +269,7 @@ bool TfrmAdmin::CheckMerchantId() {
 }
 
 void TfrmAdmin::UploadServerSettings(int page) {
-  ApplyClick();
+  ApplyChanges();
   if (!CheckMerchantId()) return;
   if (!m_services.HasSettingsUpload()) {
     TMessageDlg::Information(tr("Sending settings to the server is not part of this installation. The changes stay "
@@ -281,7 +281,7 @@ void TfrmAdmin::UploadServerSettings(int page) {
 }
 
 void TfrmAdmin::UpdateCompanyInformation() {
-  ApplyClick();
+  ApplyChanges();
   auto *company = qobject_cast<TMerchantRegistrationPage *>(Page(pgMerchantRegistration));
   const QString missing = MissingCompanyField(*m_session.Store()->CompanyInfo(), company && company->StateListEnabled(),
                                               company && company->StateChosen());

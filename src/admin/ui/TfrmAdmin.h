@@ -45,8 +45,8 @@ public:
   // Called by every editing control: enables Apply, marks the shown server page, marks the catalogue modified.
   void MarkModified(bool on);
   // Writes every page into the edited copy, then the copy into the store.
-  void ApplyClick();
-  void OKClick();
+  void ApplyChanges();
+  void ApplyAndClose();
 
 protected:
   void done(int result) override;

@@ -46,7 +46,7 @@ TfrmFreight::TfrmFreight(TdmTables &tables, int mode, bool editing, QWidget *par
   v->addWidget(pcPages);
   btnBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   v->addWidget(btnBox);
-  connect(btnBox, &QDialogButtonBox::accepted, this, &TfrmFreight::OKClick);
+  connect(btnBox, &QDialogButtonBox::accepted, this, &TfrmFreight::AcceptRange);
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   if (editing) SetValues(ReadFreightRange(*tables.tblFreightRanges, mode));
   RetranslateUi();
@@ -84,7 +84,7 @@ TFreightRangeValues TfrmFreight::Values() const {
   return {Value(0)->value(), Value(1)->value(), Value(2)->value(), Value(3)->value(), Value(4)->value()};
 }
 
-void TfrmFreight::OKClick() {
+void TfrmFreight::AcceptRange() {
   kelvo::Table &ranges = *m_tables.tblFreightRanges;
   const TFreightRangeValues v = Values();
   try {

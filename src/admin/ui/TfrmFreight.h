@@ -26,7 +26,7 @@ public:
   kelvo::admin::TFreightRangeValues Values() const;
   QDialogButtonBox *btnBox = nullptr;
 
-  void OKClick();
+  void AcceptRange();
 
 protected:
   void changeEvent(QEvent *event) override;

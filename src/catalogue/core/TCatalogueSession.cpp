@@ -115,7 +115,7 @@ bool TCatalogueSession::CreateCatalogue(const QString &folder, const QString &fi
     return false;
   }
   if (m_store->Theme()->TreeLayout()) m_store->Theme()->TreeLayout()->SetTitle(tr("Product Catalogue"));
-  if (!SaveAllClick()) {
+  if (!SaveCatalogue()) {
     // Without its catalogue file the new catalogue stays an unfinished creation; nothing is open.
     freeCatalogue();
     m_catalogueName.clear();
@@ -199,7 +199,7 @@ bool TCatalogueSession::OpenCatalogueFile(const QString &path) {
   return true;
 }
 
-bool TCatalogueSession::SaveAllClick() {
+bool TCatalogueSession::SaveCatalogue() {
   if (!IsOpen()) return false;
   try {
     if (m_tables.TablesOpen()) m_tables.RenumberCategoriesFromTree();
@@ -223,7 +223,7 @@ bool TCatalogueSession::CloseCatalogue() {
     case TSaveAnswer::Cancel: return false;
     case TSaveAnswer::Yes:
       // A failed save keeps the catalogue open: nothing the merchant typed is thrown away.
-      if (!SaveAllClick()) return false;
+      if (!SaveCatalogue()) return false;
       break;
     case TSaveAnswer::No: break;
     }
@@ -240,7 +240,7 @@ bool TCatalogueSession::CloseCatalogue() {
 
 void TCatalogueSession::ReleaseCatalogue(bool save) {
   if (!IsOpen()) return;
-  if (save) SaveAllClick();
+  if (save) SaveCatalogue();
   rememberInHistory();
   freeCatalogue();
   m_catalogueName.clear();

@@ -57,7 +57,7 @@ public:
   bool OpenCatalogueFile(const QString &path);
 
   // Renumbers the categories from the tree, writes the catalogue file, puts it on the reopen list.
-  bool SaveAllClick();
+  bool SaveCatalogue();
 
   // Asks to save when modified; returns false when the merchant cancelled (nothing was closed).
   bool CloseCatalogue();

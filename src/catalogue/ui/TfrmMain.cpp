@@ -166,27 +166,27 @@ void TfrmMain::CreateActions() {
   connect(actNewCatalogue, &QAction::triggered, this, &TfrmMain::NewCatalogue);
   connect(actOpenCatalogue, &QAction::triggered, this, &TfrmMain::OpenCatalogue);
   connect(actCloseCatalogue, &QAction::triggered, this, [this] { CloseCatalogue(); });
-  connect(actSaveAll, &QAction::triggered, this, &TfrmMain::SaveAllClick);
-  connect(actImportProducts, &QAction::triggered, this, &TfrmMain::Import1Click);
-  connect(actImportCategories, &QAction::triggered, this, &TfrmMain::ImportCategories1Click);
-  connect(actExit, &QAction::triggered, this, &TfrmMain::Exit1Click);
-  connect(actAdministration, &QAction::triggered, this, &TfrmMain::btnPropertiesClick);
-  connect(actBuildWebSite, &QAction::triggered, this, &TfrmMain::btnBuildWebSiteClick);
-  connect(actCustomerManager, &QAction::triggered, this, &TfrmMain::actCustomerManagerClick);
-  connect(actContents, &QAction::triggered, this, &TfrmMain::Contents1Click);
-  connect(actHomePage, &QAction::triggered, this, &TfrmMain::HomePage1Click);
-  connect(actAbout, &QAction::triggered, this, &TfrmMain::About1Click);
-  connect(actAddCategory, &QAction::triggered, this, &TfrmMain::actAddCategoryClick);
-  connect(actModifyCategory, &QAction::triggered, this, &TfrmMain::actModifyCategoryClick);
-  connect(actDeleteCategory, &QAction::triggered, this, &TfrmMain::actDeleteCategoryClick);
-  connect(actFullExpand, &QAction::triggered, this, &TfrmMain::FullExpand1Click);
-  connect(actFullCollapse, &QAction::triggered, this, &TfrmMain::FullCollapse1Click);
-  connect(actAddProduct, &QAction::triggered, this, [this] { actAddProductClick(false); });
-  connect(actModifyProduct, &QAction::triggered, this, [this] { actAddProductClick(true); });
-  connect(actDeleteProduct, &QAction::triggered, this, &TfrmMain::actDeleteProductClick);
-  connect(actSaveProduct, &QAction::triggered, this, &TfrmMain::actSaveProductClick);
-  connect(actCancelProduct, &QAction::triggered, this, &TfrmMain::actCancelProductClick);
-  connect(actCustomColumns, &QAction::triggered, this, &TfrmMain::CustomColumnsClick);
+  connect(actSaveAll, &QAction::triggered, this, &TfrmMain::SaveCatalogue);
+  connect(actImportProducts, &QAction::triggered, this, &TfrmMain::OpenImportProducts);
+  connect(actImportCategories, &QAction::triggered, this, &TfrmMain::OpenImportCategories);
+  connect(actExit, &QAction::triggered, this, &TfrmMain::ExitProgram);
+  connect(actAdministration, &QAction::triggered, this, &TfrmMain::OpenAdministration);
+  connect(actBuildWebSite, &QAction::triggered, this, &TfrmMain::OpenBuildWebSite);
+  connect(actCustomerManager, &QAction::triggered, this, &TfrmMain::StartCustomerManagement);
+  connect(actContents, &QAction::triggered, this, &TfrmMain::ShowHelpContents);
+  connect(actHomePage, &QAction::triggered, this, &TfrmMain::OpenHomePage);
+  connect(actAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
+  connect(actAddCategory, &QAction::triggered, this, &TfrmMain::CreateCategory);
+  connect(actModifyCategory, &QAction::triggered, this, &TfrmMain::EditCurrentCategory);
+  connect(actDeleteCategory, &QAction::triggered, this, &TfrmMain::DeleteCurrentCategory);
+  connect(actFullExpand, &QAction::triggered, this, &TfrmMain::ExpandAllCategories);
+  connect(actFullCollapse, &QAction::triggered, this, &TfrmMain::CollapseAllCategories);
+  connect(actAddProduct, &QAction::triggered, this, [this] { OpenProductEditor(false); });
+  connect(actModifyProduct, &QAction::triggered, this, [this] { OpenProductEditor(true); });
+  connect(actDeleteProduct, &QAction::triggered, this, &TfrmMain::DeleteProduct);
+  connect(actSaveProduct, &QAction::triggered, this, &TfrmMain::SaveProduct);
+  connect(actCancelProduct, &QAction::triggered, this, &TfrmMain::CancelProductEdit);
+  connect(actCustomColumns, &QAction::triggered, this, &TfrmMain::ChooseCustomColumns);
   auto move = [this](void (kelvo::Table::*step)()) {
     return [this, step] {
       kelvo::Table &p = *m_tables->tblProducts;
@@ -381,8 +381,8 @@ void TfrmMain::CreateCentre() {
   btnLast = tool("btnLast", actLast, QStyle::SP_MediaSkipForward);
   btnUp = tool("btnUp", nullptr, QStyle::SP_ArrowUp);
   btnDown = tool("btnDown", nullptr, QStyle::SP_ArrowDown);
-  connect(btnUp, &QToolButton::clicked, this, &TfrmMain::btnUpClick);
-  connect(btnDown, &QToolButton::clicked, this, &TfrmMain::btnDownClick);
+  connect(btnUp, &QToolButton::clicked, this, &TfrmMain::MoveProductUp);
+  connect(btnDown, &QToolButton::clicked, this, &TfrmMain::MoveProductDown);
   for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast}) navigation->addWidget(b);
   navigation->addSpacing(12);
   navigation->addWidget(btnUp);
@@ -412,13 +412,13 @@ void TfrmMain::CreateCentre() {
   splitter->setSizes({300, 720});
   setCentralWidget(splitter);
 
-  connect(chkFilter, &QCheckBox::clicked, this, &TfrmMain::chkFilterClick);
+  connect(chkFilter, &QCheckBox::clicked, this, &TfrmMain::ToggleProductFilter);
   connect(DBCatalogue->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex &current) { TreeCurrentChanged(current); });
   connect(DBCatalogue, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &pos) { mnuTree->popup(DBCatalogue->viewport()->mapToGlobal(pos)); });
   connect(DBCatalogue, &TCategoryTreeView::ProductDropped, this, [this](const QModelIndex &index, qint64 rowId) {
-    if (index.isValid()) DBCatalogueDragDrop(m_treeModel->CategoryIdOf(index), rowId);
+    if (index.isValid()) DropProductOnCategory(m_treeModel->CategoryIdOf(index), rowId);
   });
   connect(m_treeModel, &QAbstractItemModel::modelAboutToBeReset, this, &TfrmMain::RememberTreeState);
   connect(m_treeModel, &QAbstractItemModel::modelReset, this, &TfrmMain::RestoreTreeState);
@@ -428,7 +428,7 @@ void TfrmMain::CreateCentre() {
           [this](const QModelIndex &current) { GridCurrentChanged(current); });
   connect(grdProducts, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
     // A double-click opens the product; the check box of "Show" is toggled in place.
-    if (index.column() != TProductGridModel::colShow) actAddProductClick(true);
+    if (index.column() != TProductGridModel::colShow) OpenProductEditor(true);
   });
   connect(grdProducts, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &pos) { mnuGrid->popup(grdProducts->viewport()->mapToGlobal(pos)); });
@@ -553,7 +553,7 @@ void TfrmMain::RebuildLanguageMenu() {
     a->setChecked(info.lcid == m_languageTag);
     m_languageGroup->addAction(a);
     const int lcid = info.lcid;
-    connect(a, &QAction::triggered, this, [this, lcid] { SwitchLanguageClick(lcid); });
+    connect(a, &QAction::triggered, this, [this, lcid] { SwitchLanguage(lcid); });
   }
 }
 
@@ -569,7 +569,7 @@ void TfrmMain::RebuildReopenMenu() {
     QAction *a = mnuReopen->addAction(QDir::toNativeSeparators(file));
     a->setData(file);
     a->setStatusTip(file);
-    connect(a, &QAction::triggered, this, [this, file] { HistoryListClick(file); });
+    connect(a, &QAction::triggered, this, [this, file] { OpenRecentCatalogue(file); });
   }
 }
 
@@ -603,7 +603,7 @@ void TfrmMain::Start(const QStringList &args) {
   case TfrmWelcome::OpenExisting: OpenCatalogue(); break;
   case TfrmWelcome::OpenLast:
     if (m_session->History().IsEmpty()) TMessageDlg::Warning(tr("There is no last catalogue"), this);
-    else HistoryListClick(m_session->History().Newest());
+    else OpenRecentCatalogue(m_session->History().Newest());
     break;
   case TfrmWelcome::CreateNew: NewCatalogue(); break;
   case TfrmWelcome::NoChoice: break;
@@ -885,13 +885,13 @@ void TfrmMain::NewCatalogue() {
   if (!CloseCatalogue()) return;
   TfrmNewCatalogue dialog(m_session->ProposeNewCatalogueFolder(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  SwitchLanguageClick(dialog.Language());
+  SwitchLanguage(dialog.Language());
   setEnabled(false);
   const bool created = m_session->CreateCatalogue(dialog.CatalogueFolder(), dialog.CatalogueName(), dialog.Language());
   if (created) {
     m_treeModel->Rebuild();
     EnableCatalogueCommands();
-    actAddCategoryClick();
+    CreateCategory();
     if (TTallyshop_2 *store = m_session->Store()) store->Theme()->TreeLayout()->SetTitle(tr("Product Catalogue"));
   } else {
     CatalogueWasClosed();
@@ -912,7 +912,7 @@ void TfrmMain::OpenCatalogue() {
   dialog.setNameFilter(tr("Catalogue Files (*.tally)"));
   dialog.setDefaultSuffix(QStringLiteral("tally"));
   chkFilter->setChecked(true);
-  chkFilterClick();
+  ToggleProductFilter();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   OpenCatalogueFromFile(dialog.selectedFiles().first());
 }
@@ -930,7 +930,7 @@ bool TfrmMain::OpenCatalogueFromFile(const QString &path) {
   return ok;
 }
 
-void TfrmMain::HistoryListClick(const QString &path) {
+void TfrmMain::OpenRecentCatalogue(const QString &path) {
   if (QFileInfo::exists(path)) {
     m_session->History().MoveToTop(path);
     m_session->History().Store();
@@ -954,15 +954,15 @@ bool TfrmMain::CloseCatalogue() {
   return true;
 }
 
-void TfrmMain::SaveAllClick() {
+void TfrmMain::SaveCatalogue() {
   if (!m_session->IsOpen()) return;
   PostEditedProduct();
-  m_session->SaveAllClick();
+  m_session->SaveCatalogue();
   RebuildReopenMenu();
   UpdateCaption();
 }
 
-void TfrmMain::SwitchLanguageClick(int lcid) {
+void TfrmMain::SwitchLanguage(int lcid) {
   ApplyLanguage(lcid);
   if (m_session->IsOpen()) {
     m_session->Store()->SetLanguage(lcid);
@@ -981,7 +981,7 @@ void TfrmMain::ApplyLanguage(int lcid) {
   RetranslateUi();
 }
 
-void TfrmMain::Exit1Click() {
+void TfrmMain::ExitProgram() {
   if (!CloseCatalogue()) return;
   close();
 }
@@ -1042,7 +1042,7 @@ static QColor ContentFrameColour(TTallyshop_2 *store) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-void TfrmMain::actAddCategoryClick() {
+void TfrmMain::CreateCategory() {
   if (!m_session->IsOpen() || !m_tables->tblCategories->Active()) return;
   ReleaseCategoryLocks();
   kelvo::Table &cat = *m_tables->tblCategories;
@@ -1067,7 +1067,7 @@ void TfrmMain::actAddCategoryClick() {
   }
 }
 
-void TfrmMain::actModifyCategoryClick() {
+void TfrmMain::EditCurrentCategory() {
   if (!m_session->IsOpen() || SelectedCategoryID() < 0) return;
   ReleaseCategoryLocks();
   kelvo::Table &cat = *m_tables->tblCategories;
@@ -1084,7 +1084,7 @@ void TfrmMain::actModifyCategoryClick() {
   }
 }
 
-void TfrmMain::actDeleteCategoryClick() {
+void TfrmMain::DeleteCurrentCategory() {
   if (!m_session->IsOpen() || SelectedCategoryID() < 0 || !actDeleteCategory->isEnabled()) return;
   ReleaseCategoryLocks();
   kelvo::Table &cat = *m_tables->tblCategories;
@@ -1102,9 +1102,9 @@ void TfrmMain::actDeleteCategoryClick() {
   EnableCatalogueCommands();
 }
 
-void TfrmMain::FullExpand1Click() { DBCatalogue->expandAll(); }
+void TfrmMain::ExpandAllCategories() { DBCatalogue->expandAll(); }
 
-void TfrmMain::FullCollapse1Click() { DBCatalogue->collapseAll(); }
+void TfrmMain::CollapseAllCategories() { DBCatalogue->collapseAll(); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Product commands
@@ -1129,12 +1129,12 @@ bool TfrmMain::PostEditedProduct() {
   return true;
 }
 
-void TfrmMain::actAddProductClick(bool modify) {
+void TfrmMain::OpenProductEditor(bool modify) {
   if (!m_session->IsOpen()) return;
   if (Count() == 0) {
     TMessageDlg::Information(
         tr("A category is required first. Please create one first \r\nand try to add a product again."), this);
-    actAddCategoryClick();
+    CreateCategory();
     return;
   }
   kelvo::Table &p = *m_tables->tblProducts;
@@ -1177,7 +1177,7 @@ void TfrmMain::actAddProductClick(bool modify) {
   grdProducts->edit(cell);
 }
 
-void TfrmMain::actDeleteProductClick() {
+void TfrmMain::DeleteProduct() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (!m_session->IsOpen() || !p.Active() || p.IsEmpty()) return;
   if (!TMessageDlg::Confirm(tr("Are you sure you want to remove the current selected product?"), this)) return;
@@ -1185,7 +1185,7 @@ void TfrmMain::actDeleteProductClick() {
   RefreshProductControls();
 }
 
-void TfrmMain::actSaveProductClick() {
+void TfrmMain::SaveProduct() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (p.Active() && IsEditing(p)) {
     CommitGridEditor();
@@ -1194,7 +1194,7 @@ void TfrmMain::actSaveProductClick() {
   RefreshProductControls();
 }
 
-void TfrmMain::actCancelProductClick() {
+void TfrmMain::CancelProductEdit() {
   kelvo::Table &p = *m_tables->tblProducts;
   for (QObject *child : grdProducts->viewport()->children())
     if (auto *editor = qobject_cast<QWidget *>(child); editor && editor->isVisible())
@@ -1204,21 +1204,21 @@ void TfrmMain::actCancelProductClick() {
   RefreshProductControls();
 }
 
-void TfrmMain::btnUpClick() {
+void TfrmMain::MoveProductUp() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (!p.Active()) return;
   RunTableCommand([&] { m_tables->MoveRecord(0, p); });
   RefreshProductControls();
 }
 
-void TfrmMain::btnDownClick() {
+void TfrmMain::MoveProductDown() {
   kelvo::Table &p = *m_tables->tblProducts;
   if (!p.Active()) return;
   RunTableCommand([&] { m_tables->MoveRecord(1, p); });
   RefreshProductControls();
 }
 
-void TfrmMain::chkFilterClick() {
+void TfrmMain::ToggleProductFilter() {
   const bool on = chkFilter->isChecked();
   m_tables->FilterOn = on;
   kelvo::Table &p = *m_tables->tblProducts;
@@ -1233,7 +1233,7 @@ void TfrmMain::chkFilterClick() {
   RefreshProductControls();
 }
 
-void TfrmMain::DBCatalogueDragDrop(int categoryId, qint64 productRowId) {
+void TfrmMain::DropProductOnCategory(int categoryId, qint64 productRowId) {
   if (!m_session->IsOpen() || categoryId < 0) return;
   m_draggedProduct = productRowId;
   SelectCategory(categoryId);
@@ -1245,14 +1245,14 @@ void TfrmMain::DBCatalogueDragDrop(int categoryId, qint64 productRowId) {
 // ---------------------------------------------------------------------------------------------------------
 // Doors to the other windows
 
-void TfrmMain::btnPropertiesClick() {
+void TfrmMain::OpenAdministration() {
   if (!m_session->IsOpen()) return;
   if (PostEditedProduct()) return;
   if (!TCatalogueWindows::Administration) return;
   if (TCatalogueWindows::Administration(this, *m_session)) EnableCatalogueCommands();
 }
 
-void TfrmMain::btnBuildWebSiteClick() {
+void TfrmMain::OpenBuildWebSite() {
   if (!m_session->IsOpen() || !m_session->CheckSiteBuildSettings()) return;
   // A product being edited is stored instead; the command ends there.
   if (PostEditedProduct()) return;
@@ -1261,7 +1261,7 @@ void TfrmMain::btnBuildWebSiteClick() {
   if (TCatalogueWindows::BuildWebSite(this, *m_session)) EnableCatalogueCommands();
 }
 
-void TfrmMain::actCustomerManagerClick() {
+void TfrmMain::StartCustomerManagement() {
   TTallyshop_2 *store = m_session->Store();
   if (!store) return;
   const QString folder =
@@ -1289,7 +1289,7 @@ void TfrmMain::actCustomerManagerClick() {
     TMessageDlg::Error(tr("An unknown error occurred while trying to execute the 'Customer Management'"), this);
 }
 
-void TfrmMain::Import1Click() {
+void TfrmMain::OpenImportProducts() {
   if (!m_session->IsOpen() || !TCatalogueWindows::ImportProducts) return;
   PostEditedProduct();
   TCatalogueWindows::ImportProducts(this, *m_session);
@@ -1297,7 +1297,7 @@ void TfrmMain::Import1Click() {
   EnableCatalogueCommands();
 }
 
-void TfrmMain::ImportCategories1Click() {
+void TfrmMain::OpenImportCategories() {
   if (!m_session->IsOpen() || !TCatalogueWindows::ImportCategories) return;
   TCatalogueWindows::ImportCategories(this, *m_session);
   m_treeModel->EnsureFresh();
@@ -1305,7 +1305,7 @@ void TfrmMain::ImportCategories1Click() {
   EnableCatalogueCommands();
 }
 
-void TfrmMain::HomePage1Click() {
+void TfrmMain::OpenHomePage() {
   QString address = ReadRegistryValue(TRegistryRoot::CurrentUser, kSettingsKey, "HomeURL", TRegistryValueType::Text,
                                       QStringLiteral("http://www.kelvo.com"))
                         .toString()
@@ -1317,14 +1317,14 @@ void TfrmMain::HomePage1Click() {
   OpenInBrowser(address, this);
 }
 
-void TfrmMain::Contents1Click() { THelpFile::ShowContents(this); }
+void TfrmMain::ShowHelpContents() { THelpFile::ShowContents(this); }
 
-void TfrmMain::About1Click() {
+void TfrmMain::ShowAbout() {
   TfrmAbout about(this);
   about.exec();
 }
 
-void TfrmMain::CustomColumnsClick() {
+void TfrmMain::ChooseCustomColumns() {
   TfrmColumnChooser chooser(grdProducts->horizontalHeader(), this);
   chooser.exec();
   SaveGridLayout();

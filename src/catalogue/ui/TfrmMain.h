@@ -63,40 +63,40 @@ public:
   void OpenCatalogue();
   // Opens a file the way OpenCatalogue does after its dialog (open, the store's language, commands).
   bool OpenCatalogueFromFile(const QString &path);
-  void HistoryListClick(const QString &path);
+  void OpenRecentCatalogue(const QString &path);
   bool CloseCatalogue();
-  void SaveAllClick();
+  void SaveCatalogue();
   void SetModified(bool modified);
   void EnableCatalogueCommands();
-  void SwitchLanguageClick(int lcid);
+  void SwitchLanguage(int lcid);
   void ApplyLanguage(int lcid);
-  void Exit1Click();
+  void ExitProgram();
 
   // ---- commands of the window ----
-  void actAddCategoryClick();
-  void actModifyCategoryClick();
-  void actDeleteCategoryClick();
+  void CreateCategory();
+  void EditCurrentCategory();
+  void DeleteCurrentCategory();
   // "Add" (modify = false), "Modify" and the double-click (modify = true).
-  void actAddProductClick(bool modify);
-  void actDeleteProductClick();
-  void actSaveProductClick();
-  void actCancelProductClick();
-  void btnUpClick();
-  void btnDownClick();
-  void chkFilterClick();
-  void FullExpand1Click();
-  void FullCollapse1Click();
+  void OpenProductEditor(bool modify);
+  void DeleteProduct();
+  void SaveProduct();
+  void CancelProductEdit();
+  void MoveProductUp();
+  void MoveProductDown();
+  void ToggleProductFilter();
+  void ExpandAllCategories();
+  void CollapseAllCategories();
   // A product (row identity) dropped on the category node of `categoryId`.
-  void DBCatalogueDragDrop(int categoryId, qint64 productRowId);
-  void btnPropertiesClick();
-  void btnBuildWebSiteClick();
-  void actCustomerManagerClick();
-  void Import1Click();
-  void ImportCategories1Click();
-  void HomePage1Click();
-  void Contents1Click();
-  void About1Click();
-  void CustomColumnsClick();
+  void DropProductOnCategory(int categoryId, qint64 productRowId);
+  void OpenAdministration();
+  void OpenBuildWebSite();
+  void StartCustomerManagement();
+  void OpenImportProducts();
+  void OpenImportCategories();
+  void OpenHomePage();
+  void ShowHelpContents();
+  void ShowAbout();
+  void ChooseCustomColumns();
   // Enables the product commands after every change of the current product.
   void RefreshProductControls();
 

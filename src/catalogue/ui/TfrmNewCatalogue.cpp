@@ -85,8 +85,8 @@ TfrmNewCatalogue::TfrmNewCatalogue(const QString &proposedFolder, QWidget *paren
               edtFolder->setText(QDir::toNativeSeparators(m_folder));
             }
           });
-  connect(btnNewFolder, &QPushButton::clicked, this, &TfrmNewCatalogue::btnNewFolderClick);
-  connect(btnOK, &QPushButton::clicked, this, &TfrmNewCatalogue::btnOKClick);
+  connect(btnNewFolder, &QPushButton::clicked, this, &TfrmNewCatalogue::CreateFolder);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmNewCatalogue::AcceptNewCatalogue);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnHelp, &QPushButton::clicked, this, [this] { THelpFile::ShowTopic(QStringLiteral("133"), this); });
 
@@ -116,7 +116,7 @@ QString TfrmNewCatalogue::CatalogueName() const {
 
 int TfrmNewCatalogue::Language() const { return cbLanguage->currentData().toInt(); }
 
-void TfrmNewCatalogue::btnNewFolderClick() {
+void TfrmNewCatalogue::CreateFolder() {
   bool ok = false;
   const QString name = QInputDialog::getText(this, tr("Creating New Folder"), tr("Folder Name"), QLineEdit::Normal,
                                              tr("New Folder"), &ok);
@@ -129,7 +129,7 @@ void TfrmNewCatalogue::btnNewFolderClick() {
   SetFolder(path);
 }
 
-void TfrmNewCatalogue::btnOKClick() {
+void TfrmNewCatalogue::AcceptNewCatalogue() {
   if (edtFileName->text().trimmed().isEmpty()) {
     TMessageDlg::Warning(tr("The required field %1 is empty").arg(tr("File Name")), this);
     edtFileName->setFocus();

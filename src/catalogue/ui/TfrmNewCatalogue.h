@@ -33,8 +33,8 @@ public:
   QPushButton *btnCancel = nullptr;
   QPushButton *btnHelp = nullptr;
 
-  void btnNewFolderClick();
-  void btnOKClick();
+  void CreateFolder();
+  void AcceptNewCatalogue();
 
 protected:
   void changeEvent(QEvent *event) override;

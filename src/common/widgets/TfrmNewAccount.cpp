@@ -70,8 +70,8 @@ TfrmNewAccount::TfrmNewAccount(const QString &registrationId, quint16 language, 
   layout->addWidget(btnBox);
   connect(btnBox, &QDialogButtonBox::accepted, this, &TfrmNewAccount::accept);
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewAccount::BrowseClick);
-  connect(btnNewFolder, &QPushButton::clicked, this, &TfrmNewAccount::NewFolderClick);
+  connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewAccount::BrowseForFolder);
+  connect(btnNewFolder, &QPushButton::clicked, this, &TfrmNewAccount::CreateFolder);
   // The checks run once the focus has moved, so they know where it went.
   connect(edtEmail, &QLineEdit::editingFinished, this, [this] { QTimer::singleShot(0, this, &TfrmNewAccount::EmailExit); });
   connect(edtPassword, &QLineEdit::editingFinished, this,
@@ -129,12 +129,12 @@ void TfrmNewAccount::ConfirmExit() {
   if (edtPassword->text() != edtConfirm->text()) clearPasswords(TNewAccount::NotConfirmedMessage());
 }
 
-void TfrmNewAccount::BrowseClick() {
+void TfrmNewAccount::BrowseForFolder() {
   const QString folder = QFileDialog::getExistingDirectory(this, tr("Destination"), Folder());
   if (!folder.isEmpty()) edtFolder->setText(QDir::toNativeSeparators(folder));
 }
 
-void TfrmNewAccount::NewFolderClick() {
+void TfrmNewAccount::CreateFolder() {
   bool ok = false;
   const QString name = QInputDialog::getText(this, tr("Creating New Folder"), tr("Folder Name"), QLineEdit::Normal,
                                              tr("New Folder"), &ok)

@@ -47,8 +47,8 @@ protected:
 
 private:
   void RetranslateUi();
-  void BrowseClick();
-  void NewFolderClick();
+  void BrowseForFolder();
+  void CreateFolder();
   // Checks run when a box loses the focus (not to Cancel, not while a message is shown).
   void EmailExit();
   void PasswordExit();

@@ -88,7 +88,7 @@ TfrmFTP::TfrmFTP(TBrantleFTP &ftp, QWidget *parent) : QDialog(parent), m_ftp(ftp
   bottom->addWidget(sbStatus, 1);
   btnCancel = new QPushButton(tr("Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  connect(btnCancel, &QPushButton::clicked, this, &TfrmFTP::CancelClick);
+  connect(btnCancel, &QPushButton::clicked, this, &TfrmFTP::CancelTransfer);
   bottom->addWidget(btnCancel);
   layout->addLayout(bottom);
   resize(640, 520);
@@ -133,7 +133,7 @@ void TfrmFTP::SetProgress(qint64 fileSent, qint64 fileSize, qint64 totalSent, qi
   pbTotal->setValue(total > 0 ? int(qBound(qint64(0), totalSent * 1000 / total, qint64(1000))) : 1000);
 }
 
-void TfrmFTP::CancelClick() {
+void TfrmFTP::CancelTransfer() {
   if (!m_running || m_ftp.CancelRequested()) return; // a second Cancel does nothing
   m_ftp.Cancel();
   btnCancel->setEnabled(false);
@@ -142,13 +142,13 @@ void TfrmFTP::CancelClick() {
 
 void TfrmFTP::reject() {
   // Escape or the window's close button while the upload runs is a cancel; the window closes when it is over.
-  if (m_running) CancelClick();
+  if (m_running) CancelTransfer();
   else QDialog::reject();
 }
 
 void TfrmFTP::closeEvent(QCloseEvent *event) {
   if (m_running) {
-    CancelClick();
+    CancelTransfer();
     event->ignore();
     return;
   }

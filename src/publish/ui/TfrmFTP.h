@@ -46,7 +46,7 @@ protected:
 
 private:
   void FillTree();
-  void CancelClick();
+  void CancelTransfer();
   TBrantleFTP &m_ftp;
   QList<QTreeWidgetItem *> m_items;
   bool m_running = false;

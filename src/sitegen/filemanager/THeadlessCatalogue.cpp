@@ -33,7 +33,7 @@ bool THeadlessCatalogue::Open(const QString &catalogueFile) {
   return m_session->OpenCatalogueFile(file.absoluteFilePath());
 }
 
-bool THeadlessCatalogue::Save() { return m_session->SaveAllClick(); }
+bool THeadlessCatalogue::Save() { return m_session->SaveCatalogue(); }
 
 QString THeadlessCatalogue::SiteFolder() const {
   const QString stored = m_session->IsOpen() ? Store().BuiltWebsitePath() : QString();

@@ -276,7 +276,7 @@ private slots:
     QVERIFY(store().SrvShoppingCartDirty());
     QVERIFY(!store().SrvFreightDirty());
     // The flags go into the catalogue file.
-    QVERIFY(session->SaveAllClick());
+    QVERIFY(session->SaveCatalogue());
     TTallyshop_2 saved;
     QVERIFY(saved.LoadSettings(session->CatalogueFile()));
     QVERIFY(saved.SrvTaxationDirty());
@@ -463,13 +463,13 @@ private slots:
         dialog->Value(1)->setValue(hi);
         dialog->Value(2)->setValue(4.5);
         if (expected.isEmpty()) {
-          dialog->OKClick();
+          dialog->AcceptRange();
           return;
         }
         // Refused: the message, and the dialog stays open with what was typed.
         TModalScript box;
         box.Reply(QMessageBox::Ok);
-        dialog->OKClick();
+        dialog->AcceptRange();
         QVERIFY(WaitForScript(box));
         QVERIFY2(box.Messages().value(0).startsWith(expected), qPrintable(box.Messages().value(0)));
         QVERIFY(dialog->isVisible());
@@ -510,7 +510,7 @@ private slots:
       auto *dialog = qobject_cast<TfrmFreight *>(d);
       dialog->Value(0)->setValue(1);
       dialog->Value(1)->setValue(2);
-      dialog->OKClick();
+      dialog->AcceptRange();
     }, "TfrmFreight");
     freight->btnAdd->click();
     QVERIFY(WaitForScript(add));
@@ -522,7 +522,7 @@ private slots:
       QCOMPARE(dialog->Value(0)->value(), 1.0);
       QCOMPARE(dialog->Value(1)->value(), 2.0);
       dialog->Value(1)->setValue(20);
-      dialog->OKClick();
+      dialog->AcceptRange();
     }, "TfrmFreight");
     freight->btnEdit->click();
     QVERIFY(WaitForScript(edit));

@@ -443,7 +443,7 @@ private slots:
     QCOMPARE(w->Count(), 0);
     TModalScript script;
     script.Reply(QMessageBox::Ok).Then("category", CategoryStep("Hats"), kCategory);
-    w->actAddProductClick(false);
+    w->OpenProductEditor(false);
     QVERIFY(WaitForScript(script));
     QCOMPARE(script.Messages().value(0),
              QString("A category is required first. Please create one first \nand try to add a product again."));
@@ -700,7 +700,7 @@ private slots:
     w = std::make_unique<TfrmMain>();
     TModalScript gone;
     gone.Reply(QMessageBox::Ok);
-    w->HistoryListClick(second);
+    w->OpenRecentCatalogue(second);
     QVERIFY(WaitForScript(gone));
     QCOMPARE(gone.Messages(), QStringList{"'" + QDir::toNativeSeparators(second) + "' no longer exists"});
     for (QAction *a : w->mnuReopen->actions()) QVERIFY(a->text() != QDir::toNativeSeparators(second));
