@@ -223,8 +223,12 @@ TEST_F(AddProductScript, CartPageLinesTotalsAndCheckoutFields) {
                 {"domestictax0", "0.10"}, {"internationaltax0", "0.00"}, {"localdelivery0", "1.00"},
                 {"interstatedelivery0", "2.00"}, {"internationaldelivery0", "3.00"}, {"prodweight0", "0.50"},
                 {"customfields0", ""}, {"prodname1", "Cup"}, {"quantity1", "1"}, {"MerchantID", "1001"},
-                {"Version", "tallybrisk*4.2*1028"}};
-  for (const Case &c : fields) EXPECT_EQ(text(QString("field(h, '%1')").arg(c.field)), c.value) << c.field;
+                {"Version", "tallybrisk*4.2*1028"},
+                // The money format, so that the checkout shows amounts as this page does.
+                {"CurrencySymbol", "\u20ac"}, {"CurrencyPlacement", "0"}, {"DecimalSeparator", "."},
+                {"ThousandSeparator", ","}, {"CurrencyDecimals", "2"}};
+  for (const Case &c : fields)
+    EXPECT_EQ(text(QString("field(h, '%1')").arg(c.field)), QString::fromUtf8(c.value)) << c.field;
   // Prices, tax as a percentage, price with tax, sub-totals and the total, all with the store's symbol.
   for (const char *shown : {"\u20ac10.00", "(10.00%)", "\u20ac11.00", "\u20ac33.00", "\u20ac4.95", "\u20ac37.95"})
     EXPECT_TRUE(run(QString("h.indexOf('%1') >= 0").arg(shown)).toBool()) << shown;

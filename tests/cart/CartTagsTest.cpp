@@ -226,6 +226,20 @@ TEST_F(CartTags, ASPCartPageText) {
            "<input type=\"submit\" value=\"Recalculate Sub Total\" onClick=\"return recalculate()\">",
            "<input type=\"submit\" value=\"Proceed to check out &gt;&gt;\">\n</form>",
            "Money = \"A$\" & FormatNumber(value, 2)",
+           // The money format for the checkout.
+           "<input type=\"hidden\" name=\"CurrencySymbol\" value=\"A$\">",
+           "<input type=\"hidden\" name=\"CurrencyPlacement\" value=\"0\">",
+           "<input type=\"hidden\" name=\"DecimalSeparator\" value=\".\">",
+           "<input type=\"hidden\" name=\"CurrencyDecimals\" value=\"2\">",
+           // A phone shows every line as a list of values labelled with their column headings.
+           "<table border=\"0\" cellpadding=\"3\" cellspacing=\"1\" width=\"100%\" id=\"carttable\">",
+           "Label = \" data-label=\"\"\" & Replace(heading, \"<br>\", \" \") & \"\"\"\"",
+           "\"<tr bgcolor=\"\"#ffffff\"\" class=\"\"cartline\"\">\"",
+           "\"<td\" & Label(\"Quantity\") & \"><font",
+           "\"<td\" & Label(\"Product<br>Name\") & \"><font",
+           "Label(\"Price (exc. tax)\" & MoneyNote)",
+           "If AcceptInternational Then MoneyNote = \" (Domestic / International)\" Else MoneyNote = \"\"",
+           "<tr class=\"carttotals\">",
            "FormatNumber(rates(0) * 100, 2) & \"%)\"",
        })
     EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;

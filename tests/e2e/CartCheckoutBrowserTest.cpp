@@ -117,7 +117,9 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   dt.Eval("Array.from(document.forms['ordercart'].elements).find(e=>e.type=='submit').click()");
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('checkout')&&document.readyState=='complete'", 20000))
       << dt.Eval("document.body?document.body.innerText:''").toString().toStdString();
-  EXPECT_EQ(dt.Eval("document.getElementById('subtotal').innerText").toString(), "34.50");
+  // Its amounts carry the cart page's symbol (the cart page is written in a Western character set, the form is
+  // sent in UTF-8).
+  EXPECT_EQ(dt.Eval("document.getElementById('subtotal').innerText").toString(), QString::fromUtf8("\u20ac34.50"));
   dt.Eval(R"JS((function(){
     var set=function(id,v){document.getElementById(id).value=v;};
     set('CustomerName','Mei Lin'); set('CustomerEmail','mei@example.org'); set('Phone','02 5550 1234');

@@ -165,6 +165,8 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
       << BodyText(dt).toStdString();
   EXPECT_EQ(dt.Eval("document.getElementById('shopname').innerText").toString(), QString("Harbour Tea & Coffee"));
   EXPECT_EQ(dt.Eval("document.getElementById('backtoshop').href").toString(), shop);
+  // Its amounts carry the symbol of the shop's pages.
+  EXPECT_EQ(dt.Eval("document.getElementById('subtotal').innerText").toString(), QString("$33.00"));
   dt.Eval(R"JS((function(){
     var set=function(id,v){document.getElementById(id).value=v;};
     set('CustomerName','Lin Ya-ting'); set('CustomerEmail','yating@example.org'); set('Phone','02 2462 0000');
@@ -175,6 +177,11 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
     document.getElementById('PlaceOrder').click();})())JS");
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('ordernumber')", 20000)) << BodyText(dt).toStdString();
   EXPECT_EQ(dt.Eval("document.getElementById('continueshopping').href").toString(), shop);
+  // Sub-total, promotion, freight, tax and total, each with the shop's symbol.
+  EXPECT_EQ(dt.Eval("Array.from(document.querySelectorAll('#totals td.money')).filter(c=>/^-?\\$\\d/.test(c.innerText)).length")
+                .toInt(),
+            5)
+      << BodyText(dt).toStdString();
   EXPECT_TRUE(dt.errors.isEmpty()) << dt.errors.join("\n").toStdString();
 
   // Customer Management downloads the order into the demo account over the secure address.

@@ -1,9 +1,10 @@
-// The demo shop on a phone and on a desktop screen: the demo catalogue generated with each shipped theme, its
-// checkout on a TallyHost on loopback, opened in headless Chromium at 390x844 (a phone, touch, the page's
-// viewport honoured) and at 1280x900. On every page (home with its frames, list, detail, cart, checkout) the
-// test measures sideways scrolling, the computed size of every text and the size and place of every button,
-// quantity box, selection and picture button. On the phone the category tree is a menu over the content; on
-// the desktop the frames keep the theme's sizes.
+// The demo shop on a phone and on a desktop screen: the demo catalogue generated with each shipped theme and
+// each cart (the standard cart, and the ASP cart page run by the test's script host), its checkout on a TallyHost
+// on loopback, opened in headless Chromium at 390x844 (a phone, touch, the page's viewport honoured) and at
+// 1280x900. On every page (home with its frames, list, detail, cart, checkout) the test measures sideways
+// scrolling, the computed size of every text and the size and place of every button, quantity box, selection and
+// picture button. On the phone the category tree is a menu over the content and the cart's lines are lists of
+// labelled values; on the desktop the frames keep the theme's sizes and the cart its table.
 //
 // With KELVO_PHONE_SCREENSHOTS=FOLDER the test also writes a picture of every page at both sizes there
 // (scripts/screenshots-phone.sh).
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using kelvo::test::DevTools;
 using kelvo::test::HeadlessChromium;
@@ -157,11 +159,15 @@ QString SitePage(const QString &site, const QString &pattern, const QByteArray &
   return {};
 }
 
-class PhoneLayout : public ::testing::TestWithParam<int> {};
+enum Cart { standardCart = 0, aspCart = 1 }; // the store's "SelectedCart"
+
+class PhoneLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
   if (HeadlessChromium::Executable().isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
-  const int themeNumber = GetParam();
+  const int themeNumber = std::get<0>(GetParam());
+  const int cartKind = std::get<1>(GetParam());
+  const QString cartPage = cartKind == aspCart ? QStringLiteral("/viewcart.asp") : QStringLiteral("/viewcart.htm");
   const QString folder = AddPathSeparator(kelvo::test::MakeTempFolder(QStringLiteral("ph")));
 
   // The checkout: a TallyHost on loopback with one merchant, reached over plain HTTP ("*").
@@ -186,9 +192,9 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
   const QString themeFolder = kelvo::ProgramFolder() + QStringLiteral("Themes/Theme %1/").arg(themeNumber);
   QString error;
   ASSERT_TRUE(store.Theme()->LoadFromFolder(themeFolder, &error)) << error.toStdString();
-  const QString themeName = store.Theme()->Name().toLower();
+  const QString themeName = store.Theme()->Name().toLower() + (cartKind == aspCart ? QStringLiteral("-asp") : QString());
   store.CompanyInfo()->SetRegistrationID(QString::number(merchant));
-  store.ShoppingCart()->SetSelectedCart(0);
+  store.ShoppingCart()->SetSelectedCart(cartKind);
   store.SetBuiltWebsitePath(folder + QStringLiteral("site/"));
   {
     TdmSiteProducer producer(tables, store, session.CatalogueFolder());
@@ -203,7 +209,8 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
 
   Peer server;
   const int port = kelvo::test::FreePort();
-  ASSERT_TRUE(kelvo::test::StartStaticServer(server, site, port));
+  ASSERT_TRUE(cartKind == aspCart ? kelvo::test::StartAspHost(server, site, port)
+                                   : kelvo::test::StartStaticServer(server, site, port));
   HeadlessChromium browser;
   ASSERT_TRUE(browser.Start(&error)) << error.toStdString();
   DevTools &dt = browser.devTools;
@@ -222,7 +229,8 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
       const QStringList problems = Problems(dt, screen);
       EXPECT_TRUE(problems.isEmpty()) << themeName.toStdString() << " " << page.toStdString() << ":\n"
                                       << problems.join("\n").toStdString();
-      Shoot(dt, themeName, page, screen);
+      // With the ASP cart only its cart page differs from the standard cart's pictures.
+      if (cartKind == standardCart || page == QStringLiteral("cart")) Shoot(dt, themeName, page, screen);
     };
 
     // Home: the frames.
@@ -264,12 +272,26 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
     check(QStringLiteral("detail"));
     // Into the cart from the detail page's buy button.
     dt.Eval("document.querySelector('input[type=image]').click()");
-    ASSERT_TRUE(dt.WaitFor("location.pathname=='/viewcart.htm'&&document.readyState=='complete'&&"
+    ASSERT_TRUE(dt.WaitFor("location.pathname=='" + cartPage + "'&&document.readyState=='complete'&&"
                            "!!document.forms['ordercart']&&!!document.forms['ordercart'].elements['quantity0']"))
-        << dt.Eval("location.href+' '+document.cookie").toString().toStdString() << dt.errors.join("\n").toStdString();
+        << dt.Eval("location.href+' '+document.cookie+' '+(document.body?document.body.innerText:'')").toString().toStdString()
+        << dt.errors.join("\n").toStdString();
     check(QStringLiteral("cart"));
-    // On to the checkout.
-    dt.Eval("Array.from(document.forms['ordercart'].elements).find(e=>e.type=='submit').click()");
+    // The cart's line: on the phone its cells stack, each labelled with its column's heading (the headings row
+    // hidden); on the desktop the table keeps its columns and its headings row.
+    const QString line = "document.querySelector('#carttable tr.cartline')";
+    ASSERT_TRUE(dt.Eval(line + "!==null").toBool()) << themeName.toStdString();
+    const QString cells = "Array.from(" + line + ".cells)";
+    EXPECT_TRUE(dt.Eval(cells + ".every(c=>c.hasAttribute('data-label')&&c.getAttribute('data-label').trim().length>0)").toBool());
+    EXPECT_TRUE(dt.Eval(cells + ".some(c=>/Quantity/.test(c.getAttribute('data-label')))").toBool());
+    const QString headingsShown = "document.querySelector('#carttable tr').getBoundingClientRect().height>0";
+    const QString stacked = cells + ".every((c,i,a)=>i==0||c.getBoundingClientRect().top>=a[i-1].getBoundingClientRect().bottom-1)";
+    const QString labelShown = "getComputedStyle(" + line + ".cells[0],'::before').content.indexOf('Quantity')>=0";
+    EXPECT_EQ(dt.Eval(headingsShown).toBool(), !screen.phone) << themeName.toStdString();
+    EXPECT_EQ(dt.Eval(stacked).toBool(), screen.phone) << themeName.toStdString();
+    EXPECT_EQ(dt.Eval(labelShown).toBool(), screen.phone) << themeName.toStdString();
+    // On to the checkout (the ASP cart's first button recalculates).
+    dt.Eval("Array.from(document.forms['ordercart'].elements).filter(e=>e.type=='submit').pop().click()");
     ASSERT_TRUE(dt.WaitFor("!!document.getElementById('checkout')&&document.readyState=='complete'", 20000))
         << dt.Eval("document.body?document.body.innerText:''").toString().toStdString();
     check(QStringLiteral("checkout"));
@@ -278,6 +300,7 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
   EXPECT_TRUE(dt.errors.isEmpty()) << dt.errors.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedTheme, PhoneLayout, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(EveryShippedThemeAndCart, PhoneLayout,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Values(standardCart, aspCart)));
 
 } // namespace

@@ -1,8 +1,10 @@
 // The hosting server's database on a real SQLite file: who may read the file, carts that expire and the bound
-// on carts per client address, carts of an older database, and many threads writing at once.
+// on carts per client address, carts of an older database, the money format a cart keeps, and many threads
+// writing at once.
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -193,6 +195,60 @@ TEST(HostingDatabase, CartsOfAnOlderDatabaseAreCarriedOver) {
   // It can still be checked out.
   EXPECT_GT(db.PlaceOrder(token(1), orderFor(*cart)), 0);
   EXPECT_TRUE(db.StoreCart(cartFor(1001, token(3), now), "192.0.2.1"));
+}
+
+// A cart keeps the money format of the cart page that posted it; a cart stored before carts kept one (lines
+// only, format 1) is still read, without a money format.
+TEST(HostingDatabase, CartsKeepTheirMoneyFormat) {
+  const QString file = MakeTempFolder("hostdb-money") + "/host.db";
+  const QDateTime now = QDateTime::currentDateTime();
+  {
+    THostDatabase db(file);
+    const qint64 m = db.AddMerchant("alice", "pw");
+    TCart euro = cartFor(m, token(1), now);
+    TMoneyFormat f;
+    f.CurrencyString = QString::fromUtf8("\u20ac");
+    f.CurrencyFormat = 3;
+    f.ThousandSeparator = QChar('.');
+    f.DecimalSeparator = QChar(',');
+    f.CurrencyDecimals = 0;
+    euro.money = f;
+    ASSERT_TRUE(db.StoreCart(euro, "192.0.2.1"));
+    ASSERT_TRUE(db.StoreCart(cartFor(m, token(2), now), "192.0.2.1"));
+    ASSERT_TRUE(db.StoreCart(cartFor(m, token(3), now), "192.0.2.1"));
+    const auto loaded = db.LoadCart(token(1));
+    ASSERT_TRUE(loaded && loaded->money);
+    EXPECT_EQ(*loaded->money, f);
+    EXPECT_EQ(loaded->lines.size(), 2);
+    ASSERT_TRUE(db.LoadCart(token(2)));
+    EXPECT_FALSE(db.LoadCart(token(2))->money);
+  }
+  {
+    // Cart 3's lines as the one-row format without a money format wrote them.
+    QByteArray old;
+    QDataStream out(&old, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint8(1) << quint32(1) << QString("T1") << QString("Tea") << QString() << qint64(2) << 10.5 << 0.1 << 0.0
+        << 1.0 << 2.0 << 5.0 << 0.25;
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE checkouts SET lines = ? WHERE token = ?", -1, &st, nullptr), SQLITE_OK);
+    const QByteArray t = token(3).toLatin1();
+    sqlite3_bind_blob(st, 1, old.constData(), int(old.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  THostDatabase db(file);
+  const auto cart = db.LoadCart(token(3));
+  ASSERT_TRUE(cart);
+  EXPECT_FALSE(cart->money);
+  ASSERT_EQ(cart->lines.size(), 1);
+  EXPECT_EQ(cart->lines[0].name, "Tea");
+  EXPECT_EQ(cart->lines[0].quantity, 2);
+  EXPECT_DOUBLE_EQ(cart->lines[0].weight, 0.25);
 }
 
 // Writes from many threads at once are grouped into shared commits: each caller gets its own result, and one

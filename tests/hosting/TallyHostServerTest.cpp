@@ -342,6 +342,51 @@ TEST_P(TallyHostServer, CheckoutPagesLinkBackToTheShop) {
   }
 }
 
+// The checkout and thank-you pages show amounts as the shop's cart page does: the money format it posts with
+// the cart (symbol, place, separators, decimals) is kept with the cart, bounded, and escaped where it is written.
+TEST_P(TallyHostServer, CheckoutPagesShowAmountsInTheCartPagesMoneyFormat) {
+  struct Case {
+    const char *what;
+    QList<QPair<QString, QString>> money; // as the cart page posts it
+    const char *subTotal;                 // 2 x 1234.50
+    const char *total;                    // plus 10 % tax
+  };
+  const Case cases[] = {
+      {"symbol before", {{"CurrencySymbol", "$"}, {"CurrencyPlacement", "0"}, {"DecimalSeparator", "."},
+                         {"ThousandSeparator", ","}, {"CurrencyDecimals", "2"}}, "$2,469.00", "$2,715.90"},
+      {"symbol after with a blank",
+       {{"CurrencySymbol", QString::fromUtf8("\u20ac")}, {"CurrencyPlacement", "3"}, {"DecimalSeparator", ","},
+        {"ThousandSeparator", "."}, {"CurrencyDecimals", "2"}},
+       "2.469,00 \u20ac", "2.715,90 \u20ac"},
+      {"no decimals", {{"CurrencySymbol", "NT$"}, {"CurrencyPlacement", "2"}, {"CurrencyDecimals", "0"}},
+       "NT$ 2469", "NT$ 2716"},
+      {"no symbol, no blank beside the amount", {{"CurrencySymbol", ""}, {"CurrencyPlacement", "3"}}, "2469.00<", "2715.90<"},
+      {"markup in the symbol", {{"CurrencySymbol", "<script>"}, {"CurrencyPlacement", "0"}},
+       "&lt;script&gt;2469.00", "&lt;script&gt;2715.90"},
+      {"out of bounds", {{"CurrencySymbol", " ABCDEFGHIJKL "}, {"CurrencyPlacement", "9"}, {"DecimalSeparator", "5"},
+                         {"ThousandSeparator", "ab"}, {"CurrencyDecimals", "12"}}, "ABCDEFGH2469.00", "ABCDEFGH2715.90"},
+      {"older cart page without a money format", {}, "2469.00<", "2715.90<"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const HttpReply page = checkout(line(0, "T1", "Tea", 2, "1234.50", "0.10") + c.money, 1);
+    ASSERT_EQ(page.status, 200) << page.body.toStdString();
+    EXPECT_TRUE(page.body.contains("id=\"subtotal\">" + QByteArray(c.subTotal))) << page.body.toStdString();
+    EXPECT_FALSE(page.body.contains("<script>"));
+    // The thank-you page is made from the stored cart.
+    const HttpReply placed = placeOrder(token(page.body), shopper());
+    ASSERT_TRUE(placed.body.contains("id=\"ordernumber\"")) << placed.body.toStdString();
+    EXPECT_TRUE(placed.body.contains("<td>Sub-Total</td><td class=\"money\">" + QByteArray(c.subTotal)))
+        << placed.body.toStdString();
+    EXPECT_TRUE(placed.body.contains("<td>Total</td><td class=\"money\">" + QByteArray(c.total)))
+        << placed.body.toStdString();
+    EXPECT_FALSE(placed.body.contains("<script>"));
+  }
+  // What the merchant downloads keeps plain amounts, whatever the shop's money format.
+  const QByteArray order = fetch().body;
+  EXPECT_EQ(element(order, "Total"), "2715.90") << order.toStdString();
+}
+
 TEST_P(TallyHostServer, MalformedPostsAreRefusedWithoutACrash) {
   struct Case {
     const char *what;

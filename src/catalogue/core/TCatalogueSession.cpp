@@ -9,14 +9,11 @@
 #include "TTheme.h"
 #include "TdmTables.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TCatalogueSession", text); }
-
 // While a new catalogue is being made this file lies in its table folder; it goes once the catalogue file
 // is written. A folder whose tables still carry it holds an unfinished creation (the program was killed).
 const char kCreationMarker[] = "creating.tmp";

@@ -35,10 +35,6 @@ const FontStyleName kFontStyles[] = {{TFontStyle::fsBold, "fsBold"},
                                      {TFontStyle::fsUnderline, "fsUnderline"},
                                      {TFontStyle::fsStrikeOut, "fsStrikeOut"}};
 
-bool IsIntegerKind(TPropKind k) {
-  return k == TPropKind::Integer || k == TPropKind::Short || k == TPropKind::Byte || k == TPropKind::Word;
-}
-
 void KindRange(TPropKind k, qint64 *lo, qint64 *hi) {
   switch (k) {
   case TPropKind::Short: *lo = -32768; *hi = 32767; break;

@@ -5,7 +5,6 @@
 #include "TSMTPMessage.h"
 #include "TSMTPServer.h"
 
-#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -24,8 +23,6 @@ const QString TSMTPAutomation::ErrorInvalidArgument = QStringLiteral("org.kelvo.
 const QString TSMTPAutomation::ErrorSendFailed = QStringLiteral("org.kelvo.SMTPServer.Error.SendFailed");
 
 namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("TSMTPAutomation", text); }
 
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString IntrospectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");

@@ -84,6 +84,12 @@ Function Num(value)
   If IsNumeric(value) And CStr(value) <> "" Then Num = CDbl(value) Else Num = 0
 End Function
 
+' A column heading as the label of a line's cell, for narrow screens that show each line as a list of labelled
+' values (the headings are HTML without quotes: their line breaks become blanks).
+Function Label(heading)
+  Label = " data-label=""" & Replace(heading, "<br>", " ") & """"
+End Function
+
 Function Money(value)
   Money = "<#CurrencySymbol>" & FormatNumber(value, 2)
 End Function
@@ -261,14 +267,15 @@ End If
 <font face="Verdana, Arial"><h2><#ShoppingCartContents></h2>
 <% If InvalidQuantity Then %><p><font color="#cc0000"><b><#InvalidQuantity></b></font></p><% End If %>
 <#ShoppingCartInstructions><br><br><#CountryCurrency></font>
-<table border="0" cellpadding="3" cellspacing="1" width="100%">
+<table border="0" cellpadding="3" cellspacing="1" width="100%" id="carttable">
 <tr bgcolor="#<#TitleColor>">
 <td><font face="Verdana, Arial" size="2" color="#<#TitleFontColor>"><b><#Quantity></b></font></td>
 <td><font face="Verdana, Arial" size="2" color="#<#TitleFontColor>"><b><#ProductName></b></font></td>
 <td><font face="Verdana, Arial" size="2" color="#<#TitleFontColor>"><b><#ProductID></b></font></td>
 <%
-Dim MoneyHeader
+Dim MoneyHeader, MoneyNote
 If AcceptInternational Then MoneyHeader = "<br><font size=""1"">(<#Domestic>)<br>(<#International>)</font>" Else MoneyHeader = ""
+If AcceptInternational Then MoneyNote = " (<#Domestic> / <#International>)" Else MoneyNote = ""
 If ShowExTax Then Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#TitleFontColor>""><b><#Price><br>(<#exctax>)</b>" & MoneyHeader & "</font></td>"
 If ShowTaxAmount Or ShowTaxPercent Then Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#TitleFontColor>""><b><#TaxAmount></b>" & MoneyHeader & "</font></td>"
 If ShowIncTax Then Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#TitleFontColor>""><b><#Price><br>(<#inctax>)</b>" & MoneyHeader & "</font></td>"
@@ -286,8 +293,8 @@ For n = 1 To ProductCount
   q = Num(Session("Products_" & n & "_qty"))
   unitPrice = Num(Session("Products_" & n & "_pdp"))
   rates = Array(Num(Session("Products_" & n & "_dtax")), Num(Session("Products_" & n & "_itax")))
-  Response.Write "<tr bgcolor=""#<#CellColor>"">"
-  Response.Write "<td><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>""><input type=""text"" name=""quantity" & i & """ size=""4"" value=""" & q & """>"
+  Response.Write "<tr bgcolor=""#<#CellColor>"" class=""cartline"">"
+  Response.Write "<td" & Label("<#Quantity>") & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>""><input type=""text"" name=""quantity" & i & """ size=""4"" value=""" & q & """>"
   Response.Write "<input type=""hidden"" name=""prodweight" & i & """ value=""" & Stored(n, "puw") & """>"
   Response.Write "<input type=""hidden"" name=""domestictax" & i & """ value=""" & Stored(n, "dtax") & """>"
   Response.Write "<input type=""hidden"" name=""internationaltax" & i & """ value=""" & Stored(n, "itax") & """>"
@@ -295,12 +302,12 @@ For n = 1 To ProductCount
   Response.Write "<input type=""hidden"" name=""interstatedelivery" & i & """ value=""" & Stored(n, "fpi2") & """>"
   Response.Write "<input type=""hidden"" name=""internationaldelivery" & i & """ value=""" & Stored(n, "fpi3") & """>"
   Response.Write "<input type=""hidden"" name=""unitprice" & i & """ value=""" & Stored(n, "pdp") & """></font></td>"
-  Response.Write "<td><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & Stored(n, "pde") & "<input type=""hidden"" name=""prodname" & i & """ value=""" & Stored(n, "pde") & """></font></td>"
-  Response.Write "<td><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & Stored(n, "pid") & "<input type=""hidden"" name=""prodcode" & i & """ value=""" & Stored(n, "pid") & """></font></td>"
+  Response.Write "<td" & Label("<#ProductName>") & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & Stored(n, "pde") & "<input type=""hidden"" name=""prodname" & i & """ value=""" & Stored(n, "pde") & """></font></td>"
+  Response.Write "<td" & Label("<#ProductID>") & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & Stored(n, "pid") & "<input type=""hidden"" name=""prodcode" & i & """ value=""" & Stored(n, "pid") & """></font></td>"
   If ShowExTax Then
     money1 = Money(unitPrice)
     If AcceptInternational Then money1 = money1 & "<br>" & Money(unitPrice)
-    Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
+    Response.Write "<td align=""right""" & Label("<#Price> (<#exctax>)" & MoneyNote) & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
   End If
   If ShowTaxAmount Or ShowTaxPercent Then
     money1 = ""
@@ -315,21 +322,21 @@ For n = 1 To ProductCount
     End If
     money1 = Explained(money1, "explanation0")
     If AcceptInternational Then money1 = money1 & "<br>" & Explained(money2, "explanation1")
-    Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
+    Response.Write "<td align=""right""" & Label("<#TaxAmount>" & MoneyNote) & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
   End If
   If ShowIncTax Then
     money1 = Explained(Money(unitPrice * (1 + rates(0))), "explanation2")
     If AcceptInternational Then money1 = money1 & "<br>" & Explained(Money(unitPrice * (1 + rates(1))), "explanation3")
-    Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
+    Response.Write "<td align=""right""" & Label("<#Price> (<#inctax>)" & MoneyNote) & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "</font></td>"
   End If
   domTotal = domTotal + unitPrice * (1 + rates(0)) * q
   intTotal = intTotal + unitPrice * (1 + rates(1)) * q
   money1 = Explained(Money(unitPrice * (1 + rates(0)) * q), "explanation4")
   If AcceptInternational Then money1 = money1 & "<br>" & Explained(Money(unitPrice * (1 + rates(1)) * q), "explanation5")
-  Response.Write "<td align=""right""><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "<input type=""hidden"" name=""MerchantID" & i & """ value=""" & Stored(n, "mid") & """></font></td>"
+  Response.Write "<td align=""right"" class=""subtotal""" & Label("<#SubTotal> (<#inctax>)" & MoneyNote) & "><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">" & money1 & "<input type=""hidden"" name=""MerchantID" & i & """ value=""" & Stored(n, "mid") & """></font></td>"
   Response.Write "</tr>"
   If CStr(Session("Products_" & n & "_CF_FieldCount")) <> "" Then
-    Response.Write "<tr bgcolor=""#<#CellColor>""><td colspan=""7""><i><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">"
+    Response.Write "<tr bgcolor=""#<#CellColor>"" class=""cartchoices""><td colspan=""7""><i><font face=""Verdana, Arial"" size=""2"" color=""#<#CellFontColor>"">"
     lineCount = Num(Session("Products_" & n & "_CF_FieldCount"))
     r = 0
     For k = 0 To lineCount - 1
@@ -348,7 +355,12 @@ Next
 <input type="hidden" name="MerchantID" value="<%=Server.HTMLEncode(CStr(Session("MerchantID")))%>">
 <input type="hidden" name="ProductCount" value="<%=Session("ProductCount")%>">
 <input type="hidden" name="Version" value="<#Version>">
-<tr>
+<input type="hidden" name="CurrencySymbol" value="<#CurrencySymbol>">
+<input type="hidden" name="CurrencyPlacement" value="<#CurrencyPlacement>">
+<input type="hidden" name="DecimalSeparator" value="<#DecimalSeparator>">
+<input type="hidden" name="ThousandSeparator" value="<#ThousandSeparator>">
+<input type="hidden" name="CurrencyDecimals" value="<#CurrencyDecimals>">
+<tr class="carttotals">
 <td colspan="3" align="right"><i><font face="Verdana, Arial" size="1"><#FreightChargesNotIncluded></font></i></td>
 <%
 If OptionalColumns > 0 Then
@@ -360,7 +372,7 @@ If OptionalColumns > 0 Then
 End If
 money1 = Explained(Money(domTotal), "explanation4")
 If AcceptInternational Then money1 = money1 & "<br>" & Explained(Money(intTotal), "explanation5")
-Response.Write "<td align=""right"" bgcolor=""#<#TitleColor>""><font face=""Verdana, Arial"" size=""2"" color=""#<#TitleFontColor>""><b>" & money1 & "</b></font></td>"
+Response.Write "<td align=""right"" bgcolor=""#<#TitleColor>"" id=""carttotal""><font face=""Verdana, Arial"" size=""2"" color=""#<#TitleFontColor>""><b>" & money1 & "</b></font></td>"
 %>
 </tr>
 </table>

@@ -134,4 +134,10 @@ bool StartStaticServer(Peer &peer, const QString &folder, int port) {
   return peer.process.waitForStarted(10000);
 }
 
+bool StartAspHost(Peer &peer, const QString &folder, int port) {
+  peer.process.start(QStringLiteral("/usr/bin/python3"),
+                     {SourceDir() + QStringLiteral("/tests/e2e/support/asp_host.py"), QString::number(port), folder});
+  return peer.process.waitForStarted(10000);
+}
+
 } // namespace kelvo::test

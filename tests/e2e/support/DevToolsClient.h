@@ -57,5 +57,8 @@ private:
 
 // python3's http.server serving `folder` on 127.0.0.1:`port`.
 bool StartStaticServer(Peer &peer, const QString &folder, int port);
+// The site script host (support/asp_host.py): serves `folder` on 127.0.0.1:`port` as the static server does and
+// runs its ".asp" pages (the ASP cart page) with a session per browser.
+bool StartAspHost(Peer &peer, const QString &folder, int port);
 
 } // namespace kelvo::test

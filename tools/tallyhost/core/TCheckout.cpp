@@ -1,6 +1,7 @@
 #include "TCheckout.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvo::hosting {
@@ -30,6 +31,35 @@ QString limited(const QString &text, int max = TCheckoutLimits::kMaxTextLength) 
 
 bool inRange(double value, double a, double b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 
+// One separator character: not a digit, a sign, a blank or a control character.
+std::optional<QChar> separatorField(const QString &text) {
+  if (text.size() != 1) return std::nullopt;
+  const QChar c = text.at(0);
+  if (c.isDigit() || c.isSpace() || c == u'-' || c == u'+' || c.category() == QChar::Other_Control) return std::nullopt;
+  return c;
+}
+
+// The money format the cart page posts with the cart. The shopper's browser sends it, so every part is bounded
+// and a part out of bounds falls back to its default; the pages escape the symbol where they write it.
+std::optional<TMoneyFormat> postedMoneyFormat(const TFormFields &post) {
+  static const char *const kFields[] = {"CurrencySymbol", "CurrencyPlacement", "DecimalSeparator",
+                                        "ThousandSeparator", "CurrencyDecimals"};
+  if (std::none_of(std::begin(kFields), std::end(kFields), [&](const char *f) { return post.Has(f); }))
+    return std::nullopt;
+  TMoneyFormat f;
+  QString symbol = post.Value("CurrencySymbol").trimmed();
+  symbol.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  f.CurrencyString = symbol.left(TCheckoutLimits::kMaxCurrencySymbol);
+  const auto placement = ParseWhole(post.Value("CurrencyPlacement"));
+  f.CurrencyFormat = placement && *placement >= 0 && *placement <= 3 ? quint8(*placement) : 0;
+  const auto decimals = ParseWhole(post.Value("CurrencyDecimals"));
+  f.CurrencyDecimals = decimals && *decimals >= 0 && *decimals <= 4 ? quint8(*decimals) : 2;
+  f.DecimalSeparator = separatorField(post.Value("DecimalSeparator")).value_or(QChar(u'.'));
+  const auto thousands = separatorField(post.Value("ThousandSeparator"));
+  f.ThousandSeparator = thousands && *thousands != f.DecimalSeparator ? *thousands : QChar();
+  return f;
+}
+
 } // namespace
 
 TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
@@ -43,6 +73,7 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
   TCart cart;
   cart.merchantId = merchantId;
   cart.version = limited(post.Value("Version"), 100);
+  cart.money = postedMoneyFormat(post);
   double amount = 0;
   for (qint64 i = 0; i < *count; ++i) {
     const QString n = QString::number(i);

@@ -4,6 +4,8 @@
 // What the checkout trusts and what it checks. The server holds no catalogue, so a posted unit price can
 // only be checked for form and range, not against the product. Everything else is checked or computed here:
 // - the merchant named in the address exists, and every merchant identifier in the post names the same one;
+// - the money format the cart page posts (currency symbol, its place, separators, decimals) only changes how
+//   the checkout pages show amounts; each part is bounded, and the symbol is escaped wherever it is written;
 // - every number is well formed and within bounds; quantities are whole numbers; tax rates are fractions
 //   from 0 to 1; when a line carries both its unit price and its price excluding tax they must agree;
 // - the cart is kept on the server from the first post; the checkout page names it only by an unguessable
@@ -30,6 +32,7 @@ struct TCheckoutLimits {
   static constexpr double kMaxMoney = 900000000000.0;
   static constexpr int kMaxCustomFields = 50;
   static constexpr int kMaxTextLength = 1000;
+  static constexpr int kMaxCurrencySymbol = 8; // characters
 };
 
 // Reads the cart lines of a checkout post for merchant `merchantId` (from the address). Lines whose

@@ -10,6 +10,15 @@ namespace {
 // placeholders; the checkout page is answered for every cart that a shop hands over.
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
 
+// An amount as the shop's pages show it: with the cart page's currency symbol and money format when the cart
+// brought one (a store without a symbol gets no blank beside the amount either), otherwise two decimals and "."
+// alone.
+QString money(double value, const std::optional<TMoneyFormat> &format) {
+  if (!format) return FormatMoney(value);
+  const double v = RoundMoney(value);
+  return esc(format->CurrencyString.isEmpty() ? kelvo::FormatMoneyAmount(v, *format) : kelvo::FormatMoney(v, *format));
+}
+
 // A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
 // finger, small print readable.
 constexpr const char *kNarrowScreenStyle =
@@ -54,18 +63,18 @@ QString storeName(const TMerchantSettings &s) {
   return s.merchantName.isEmpty() ? QStringLiteral("Checkout") : s.merchantName;
 }
 
-void appendLines(QString &h, const QList<TCartLine> &lines, double subTotal) {
+void appendLines(QString &h, const QList<TCartLine> &lines, double subTotal, const std::optional<TMoneyFormat> &f) {
   h += u"<table class=\"lines\" id=\"lines\"><tr><th>Quantity</th><th>Product Code</th><th>Product Name</th>"
        u"<th>Unit Price</th><th>Amount</th></tr>\n";
   for (const TCartLine &l : lines) {
     h += u"<tr><td class=\"money\">" % QString::number(l.quantity) % u"</td><td>" % esc(l.code) % u"</td><td>" %
          esc(l.name);
     if (!l.customFields.isEmpty()) h += u"<br><i>" % l.customFields % u"</i>";
-    h += u"</td><td class=\"money\">" % FormatMoney(l.unitPrice) % u"</td><td class=\"money\">" %
-         FormatMoney(l.unitPrice * double(l.quantity)) % u"</td></tr>\n";
+    h += u"</td><td class=\"money\">" % money(l.unitPrice, f) % u"</td><td class=\"money\">" %
+         money(l.unitPrice * double(l.quantity), f) % u"</td></tr>\n";
   }
   h += u"<tr><td colspan=\"4\">Sub-Total (excluding tax and freight)</td><td class=\"money\" id=\"subtotal\">" %
-       FormatMoney(subTotal) % u"</td></tr></table>\n";
+       money(subTotal, f) % u"</td></tr></table>\n";
 }
 
 void appendTextInput(QString &h, const TFormFields &entered, const QString &name, const QString &label,
@@ -90,7 +99,7 @@ QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &s, const TFo
   h += u"<h2>Checkout</h2>\n";
   if (!s.businessLogoText.isEmpty()) h += u"<div class=\"merchant\">" % s.businessLogoText % u"</div>\n";
   h += u"<h3>Your order</h3>\n";
-  appendLines(h, cart.lines, RoundMoney(subTotal));
+  appendLines(h, cart.lines, RoundMoney(subTotal), cart.money);
   h += u"<p>Freight, tax and any promotion are worked out when you place the order.</p>\n";
   if (!errors.isEmpty()) {
     h += u"<ul class=\"errors\" id=\"errors\">";
@@ -167,7 +176,8 @@ QByteArray CheckoutPage(const TCart &cart, const TMerchantSettings &s, const TFo
   return h.toUtf8();
 }
 
-QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s, const QString &shopAddress) {
+QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s, const std::optional<TMoneyFormat> &format,
+                           const QString &shopAddress) {
   const QString store = storeName(s);
   QString h = pageStart(store + " - Thank you", store, s.bgColor, shopAddress);
   h += QString("<h2>Thank you for your order</h2>\n<p>Your order number is <b id=\"ordernumber\">%1</b>.</p>\n")
@@ -179,7 +189,7 @@ QByteArray OrderPlacedPage(const TOrder &o, const TMerchantSettings &s, const QS
                                               {"Tax", o.tax},
                                               {"Total", o.total}};
   for (const auto &r : rows)
-    h += QString("<tr><td>%1</td><td class=\"money\">%2</td></tr>").arg(r.first, FormatMoney(r.second));
+    h += QString("<tr><td>%1</td><td class=\"money\">%2</td></tr>").arg(r.first, money(r.second, format));
   h += "</table>\n";
   if (!shopAddress.isEmpty())
     h += u"<p><a id=\"continueshopping\" href=\"" % esc(shopAddress) % u"\">Continue shopping</a></p>\n";

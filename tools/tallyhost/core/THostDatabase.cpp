@@ -167,10 +167,11 @@ void loadOrderDetails(TSqlConnection &c, TOrder &o) {
   while (p.Step()) o.payment.append(TPaymentDetail{p.Text(0), p.Text(1)});
 }
 
-// The lines of a cart as the value of its row.
-constexpr quint8 kLinesFormat = 1;
+// The lines of a cart and its money format as the value of its row. Format 1 (written before) has no money
+// format.
+constexpr quint8 kLinesFormat = 2;
 
-QByteArray packLines(const QList<TCartLine> &lines) {
+QByteArray packLines(const QList<TCartLine> &lines, const std::optional<TMoneyFormat> &money) {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
@@ -178,16 +179,20 @@ QByteArray packLines(const QList<TCartLine> &lines) {
   for (const TCartLine &l : lines)
     out << l.code << l.name << l.customFields << l.quantity << l.unitPrice << l.domesticTax << l.internationalTax
         << l.delivery[0] << l.delivery[1] << l.delivery[2] << l.weight;
+  out << money.has_value();
+  if (money)
+    out << money->CurrencyString << money->CurrencyFormat << money->ThousandSeparator << money->DecimalSeparator
+        << money->CurrencyDecimals;
   return bytes;
 }
 
-QList<TCartLine> unpackLines(const QByteArray &bytes) {
+void unpackLines(const QByteArray &bytes, TCart &cart) {
   QDataStream in(bytes);
   in.setVersion(QDataStream::Qt_6_0);
   quint8 format = 0;
   quint32 count = 0;
   in >> format >> count;
-  if (format != kLinesFormat) throw THostError(QString("A stored shopping cart could not be read."));
+  if (format != 1 && format != kLinesFormat) throw THostError(QString("A stored shopping cart could not be read."));
   QList<TCartLine> lines;
   for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
     TCartLine l;
@@ -195,8 +200,17 @@ QList<TCartLine> unpackLines(const QByteArray &bytes) {
         l.delivery[0] >> l.delivery[1] >> l.delivery[2] >> l.weight;
     lines.append(l);
   }
+  std::optional<TMoneyFormat> money;
+  bool hasMoney = false;
+  if (format >= 2) in >> hasMoney;
+  if (hasMoney) {
+    TMoneyFormat f;
+    in >> f.CurrencyString >> f.CurrencyFormat >> f.ThousandSeparator >> f.DecimalSeparator >> f.CurrencyDecimals;
+    money = f;
+  }
   if (in.status() != QDataStream::Ok) throw THostError(QString("A stored shopping cart could not be read."));
-  return lines;
+  cart.lines = lines;
+  cart.money = money;
 }
 
 // Carts of a database made before (two tables, no client address or expiry) moved into the one table.
@@ -231,7 +245,7 @@ void carryOverOldCarts(TSqlConnection &c, qint64 lifetimeSeconds) {
       const QDateTime created = QDateTime::fromString(rows.Text(3), Qt::ISODate);
       const qint64 expires = created.isValid() ? created.toSecsSinceEpoch() + lifetimeSeconds : 0;
       TQuery(c, kInsertCart)
-          .Bind({token, rows.Int(1), rows.Text(2), rows.Text(3), QString(), expires, packLines(lines)})
+          .Bind({token, rows.Int(1), rows.Text(2), rows.Text(3), QString(), expires, packLines(lines, std::nullopt)})
           .Run();
       if (!rows.IsNull(4)) TQuery(c, kTieCart).Bind({rows.Int(4), token}).Run();
     }
@@ -358,7 +372,7 @@ QList<TStoredSetting> THostDatabase::AllSettings(qint64 merchantId) {
 }
 
 bool THostDatabase::StoreCart(const TCart &cart, const QString &client) {
-  const QByteArray lines = packLines(cart.lines);
+  const QByteArray lines = packLines(cart.lines, cart.money);
   return writer_->Call<bool>([&](TSqlConnection &c) {
     const int limit = options_.maxOpenCartsPerClient;
     if (limit > 0 && openCarts_.value(client) >= limit) return false;
@@ -381,7 +395,7 @@ std::optional<TCart> THostDatabase::LoadCart(const QString &token) {
   cart.version = s.Text(1);
   cart.created = QDateTime::fromString(s.Text(2), Qt::ISODate);
   if (!s.IsNull(3)) cart.orderNumber = s.Int(3);
-  cart.lines = unpackLines(s.Blob(4));
+  unpackLines(s.Blob(4), cart);
   return cart;
 }
 

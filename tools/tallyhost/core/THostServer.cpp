@@ -176,7 +176,7 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   const TMerchantSettings &settings = *kept;
   if (cart->orderNumber) {
     auto placed = db_.Order(*cart->orderNumber);
-    if (placed) return html(200, OrderPlacedPage(*placed, settings, shopAddress(&settings)));
+    if (placed) return html(200, OrderPlacedPage(*placed, settings, cart->money, shopAddress(&settings)));
   }
   QStringList errors;
   TOrder order = BuildOrder(*cart, settings, *form, &errors);
@@ -186,7 +186,7 @@ THostReply THostServer::placeOrder(const QByteArray &body) {
   } catch (const THostError &e) {
     return refused(e.Text(), &settings);
   }
-  return html(200, OrderPlacedPage(order, settings, shopAddress(&settings)));
+  return html(200, OrderPlacedPage(order, settings, cart->money, shopAddress(&settings)));
 }
 
 bool THostServer::merchantExists(qint64 merchantId) {

@@ -1,5 +1,7 @@
 #pragma once
 // What the hosting server keeps: carts handed to the checkout, orders, their lines and payment details.
+#include "MoneyFormat.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -38,6 +40,9 @@ struct TCart {
   QDateTime created;
   std::optional<qint64> orderNumber; // set once the order has been placed
   QList<TCartLine> lines;
+  // The money format of the cart page that posted the cart (its currency symbol and where it stands, the
+  // separators and decimals), so that the checkout shows amounts as the shop did; none from older cart pages.
+  std::optional<TMoneyFormat> money;
 };
 
 struct TPaymentDetail {

@@ -5,7 +5,8 @@
 // text in `s` is already HTML (names and codes from the cookie are escaped here). The form carries for every
 // shown line i: "quantity" + i (a text box), "prodname", "prodcode", "unitprice", "domestictax",
 // "internationaltax", "localdelivery", "interstatedelivery", "internationaldelivery", "prodweight",
-// "unitpriceextax" and "customfields" + i, and once "MerchantID", "ProductCount" and "Version". Numbers in
+// "unitpriceextax" and "customfields" + i, and once "MerchantID", "ProductCount", "Version" and the money format
+// ("CurrencySymbol", "CurrencyPlacement", "DecimalSeparator", "ThousandSeparator", "CurrencyDecimals"). Numbers in
 // hidden fields use "." as decimal separator; amounts shown use the store's money format.
 
 function cartHtml(text) {
@@ -47,6 +48,16 @@ function cartMoney(s, value) {
   default: placed = symbol + amount;
   }
   return (value < 0 && Number(formatNum(Math.abs(value), decimals)) != 0 ? "-" : "") + placed;
+}
+
+// The money format as hidden fields of the checkout form, so that the checkout shows amounts as this page does.
+function cartMoneyFields(s) {
+  var field = function (name, value) {
+    return '<input type="hidden" name="' + name + '" value="' + (value == null ? "" : value) + '">';
+  };
+  return field("CurrencySymbol", s.currencySymbol) + field("CurrencyPlacement", s.currencyPlacement) +
+         field("DecimalSeparator", s.decimalSeparator) + field("ThousandSeparator", s.thousandSeparator) +
+         field("CurrencyDecimals", s.currencyDecimals);
 }
 
 var cartExplanationShown = null;
@@ -166,7 +177,7 @@ function cartPageHtml(s, lines, isIE) {
   h.push('<tr class="carttotals"><td colspan="3" align="right"><i><font face="Verdana, Arial" size="1">' + t.freightChargesNotIncluded +
          '</font></i>' + '<input type="hidden" name="MerchantID" value="' + s.merchantID + '">' +
          '<input type="hidden" name="ProductCount" value="' + shown + '">' +
-         '<input type="hidden" name="Version" value="' + s.version + '"></td>');
+         '<input type="hidden" name="Version" value="' + s.version + '">' + cartMoneyFields(s) + '</td>');
   // A cell spanning no columns would be read as spanning one, so without optional columns it is left out.
   if (optional > 0)
     h.push('<td colspan="' + optional + '" align="right"><font face="Verdana, Arial" size="2">' +
