@@ -116,13 +116,13 @@ TfrmMailSettings::TfrmMailSettings(QWidget *parent, TWording wording) : QDialog(
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(rdoDNS, &QRadioButton::clicked, this, &TfrmMailSettings::rdoDNSClick);
-  connect(rdoSmartHost, &QRadioButton::clicked, this, &TfrmMailSettings::rdoSmartHostClick);
-  connect(chkLogin, &QCheckBox::clicked, this, &TfrmMailSettings::chkLoginClick);
-  FormCreate();
+  connect(rdoDNS, &QRadioButton::clicked, this, &TfrmMailSettings::UpdateControls);
+  connect(rdoSmartHost, &QRadioButton::clicked, this, &TfrmMailSettings::UpdateControls);
+  connect(chkLogin, &QCheckBox::clicked, this, &TfrmMailSettings::UpdateControls);
+  LoadSettings();
 }
 
-void TfrmMailSettings::FormCreate() {
+void TfrmMailSettings::LoadSettings() {
   edtDNS->setText(TMailSettings::NameServer());
   edtSmartHost->setText(TMailSettings::SmartHost());
   if (TMailSettings::UseOption() != 0)
@@ -157,18 +157,15 @@ void TfrmMailSettings::UpdateControls() {
   setEditEnabled(edtPassword, smartHost && chkLogin->isChecked());
 }
 
-void TfrmMailSettings::chkLoginClick() { UpdateControls(); }
 
-void TfrmMailSettings::rdoDNSClick() { UpdateControls(); }
-void TfrmMailSettings::rdoSmartHostClick() { UpdateControls(); }
 
-void TfrmMailSettings::Label1Click() {
+void TfrmMailSettings::SelectSmartHost() {
   rdoSmartHost->setChecked(true);
   rdoDNS->setChecked(false);
   UpdateControls();
 }
 
-void TfrmMailSettings::Label2Click() {
+void TfrmMailSettings::SelectDirectDelivery() {
   rdoDNS->setChecked(true);
   rdoSmartHost->setChecked(false);
   UpdateControls();
@@ -177,18 +174,18 @@ void TfrmMailSettings::Label2Click() {
 bool TfrmMailSettings::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
     if (watched == Label1) {
-      Label1Click();
+      SelectSmartHost();
       return true;
     }
     if (watched == Label2) {
-      Label2Click();
+      SelectDirectDelivery();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-bool TfrmMailSettings::FormClose(int result) {
+bool TfrmMailSettings::SaveSettings(int result) {
   if (result != QDialog::Accepted) return true;
   const bool login = chkLogin->isChecked();
   const QString user = edtUserName->text().trimmed();
@@ -221,6 +218,6 @@ bool TfrmMailSettings::FormClose(int result) {
 }
 
 void TfrmMailSettings::done(int result) {
-  if (!FormClose(result)) return;
+  if (!SaveSettings(result)) return;
   QDialog::done(result);
 }

@@ -42,15 +42,12 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-  void rdoDNSClick();
-  void rdoSmartHostClick();
-  void chkLoginClick();
-  void Label1Click();
-  void Label2Click();
+  void SelectSmartHost();
+  void SelectDirectDelivery();
 
 private:
-  void FormCreate();
-  bool FormClose(int result);
+  void LoadSettings();
+  bool SaveSettings(int result);
   void setEditEnabled(QLineEdit *edit, bool enabled);
   bool m_passwordStored = false;
 };

@@ -58,20 +58,20 @@ TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseSer
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  mnuitmShowQueue = action(tr("Show Message &Queue"), "mnuitmShowQueue", &TfrmMainForm::mnuitmShowQueueClick);
+  mnuitmShowQueue = action(tr("Show Message &Queue"), "mnuitmShowQueue", &TfrmMainForm::ShowQueue);
   QFont bold = mnuitmShowQueue->font();
   bold.setBold(true);
   mnuitmShowQueue->setFont(bold);
-  mnuitmServerConfig = action(tr("&Mail Server Setup"), "mnuitmServerConfig", &TfrmMainForm::mnuitmServerConfigClick);
-  mnuitmStart = action(tr("&Start"), "mnuitmStart", &TfrmMainForm::mnuitmStartClick);
-  mnuitmStop = action(tr("S&top"), "mnuitmStop", &TfrmMainForm::mnuitmStopClick);
-  mnuitmExit = action(tr("E&xit"), "mnuitmExit", &TfrmMainForm::mnuitmExitClick);
+  mnuitmServerConfig = action(tr("&Mail Server Setup"), "mnuitmServerConfig", &TfrmMainForm::OpenSettings);
+  mnuitmStart = action(tr("&Start"), "mnuitmStart", &TfrmMainForm::StartDelivery);
+  mnuitmStop = action(tr("S&top"), "mnuitmStop", &TfrmMainForm::StopDelivery);
+  mnuitmExit = action(tr("E&xit"), "mnuitmExit", &TfrmMainForm::ExitProgram);
   mnuitmFileServerConfig =
-      action(tr("&Mail Server Setup"), "mnuitmFileServerConfig", &TfrmMainForm::mnuitmServerConfigClick);
-  mnuitmFileStart = action(tr("&Start"), "mnuitmFileStart", &TfrmMainForm::mnuitmStartClick);
-  mnuitmFileStop = action(tr("S&top"), "mnuitmFileStop", &TfrmMainForm::mnuitmStopClick);
-  mnuitmFileExit = action(tr("E&xit"), "mnuitmFileExit", &TfrmMainForm::mnuitmExitClick);
-  mnuitmAbout = action(tr("&About"), "mnuitmAbout", &TfrmMainForm::mnuitmAboutClick);
+      action(tr("&Mail Server Setup"), "mnuitmFileServerConfig", &TfrmMainForm::OpenSettings);
+  mnuitmFileStart = action(tr("&Start"), "mnuitmFileStart", &TfrmMainForm::StartDelivery);
+  mnuitmFileStop = action(tr("S&top"), "mnuitmFileStop", &TfrmMainForm::StopDelivery);
+  mnuitmFileExit = action(tr("E&xit"), "mnuitmFileExit", &TfrmMainForm::ExitProgram);
+  mnuitmAbout = action(tr("&About"), "mnuitmAbout", &TfrmMainForm::ShowAbout);
 
   QMenu *file = menuBar()->addMenu(tr("&File"));
   file->addAction(mnuitmFileServerConfig);
@@ -97,7 +97,7 @@ TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseSer
   rxTrayIcons->setToolTip(QStringLiteral("TallyMailer"));
   rxTrayIcons->setContextMenu(mnuTray);
   connect(rxTrayIcons, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) rxTrayIconsDblClick();
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) ShowQueue();
   });
   if (QSystemTrayIcon::isSystemTrayAvailable()) rxTrayIcons->show();
 
@@ -123,12 +123,12 @@ TfrmMainForm::TfrmMainForm(TSMTPServer *server, std::function<void()> releaseSer
           .toLatin1());
   if (!placement.isEmpty()) restoreGeometry(placement);
 
-  FormCreate();
+  AttachToServer();
 }
 
 TfrmMainForm::~TfrmMainForm() { ShutDown(); }
 
-void TfrmMainForm::FormCreate() {
+void TfrmMainForm::AttachToServer() {
   m_communicating = false;
   if (m_server) {
     QPointer<TfrmMainForm> self(this);
@@ -203,7 +203,7 @@ void TfrmMainForm::RefreshQueueList() {
     if (lvQueue->topLevelItemCount() > 0) lvQueue->clear();
     m_listStale = true;
     m_queueNotEmpty = holdsQueueFile(m_watchedFolder);
-    if (m_queueNotEmpty && m_server) mnuitmStartClick();
+    if (m_queueNotEmpty && m_server) StartDelivery();
     return;
   }
   m_listStale = false;
@@ -224,10 +224,10 @@ void TfrmMainForm::RefreshQueueList() {
   m_queueNotEmpty = !rows.isEmpty();
   // A long queue takes a while to read: leave the window (and the bus) time between two refreshes.
   m_refresh->setInterval(int(std::clamp<qint64>(4 * took.elapsed(), 50, 2000)));
-  if (!rows.isEmpty() && m_server) mnuitmStartClick();
+  if (!rows.isEmpty() && m_server) StartDelivery();
 }
 
-void TfrmMainForm::mnuitmStartClick() {
+void TfrmMainForm::StartDelivery() {
   if (!m_server) return;
   if (!m_queueNotEmpty) {
     m_server->StartServer();
@@ -236,7 +236,7 @@ void TfrmMainForm::mnuitmStartClick() {
   if (m_server->Connection().Dial()) m_server->StartServer();
 }
 
-void TfrmMainForm::mnuitmStopClick() {
+void TfrmMainForm::StopDelivery() {
   if (m_server) m_server->StopServer();
 }
 
@@ -287,21 +287,19 @@ void TfrmMainForm::OnSMTPEndComms() {
   setAnimation(false);
 }
 
-void TfrmMainForm::mnuitmShowQueueClick() {
+void TfrmMainForm::ShowQueue() {
   show();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
 }
 
-void TfrmMainForm::rxTrayIconsDblClick() { mnuitmShowQueueClick(); }
-
-void TfrmMainForm::mnuitmServerConfigClick() {
+void TfrmMainForm::OpenSettings() {
   TfrmMailSettings dialog(this);
   dialog.exec();
 }
 
-void TfrmMainForm::mnuitmAboutClick() {
+void TfrmMainForm::ShowAbout() {
   TAboutBox about(this);
   about.exec();
 }
@@ -318,7 +316,7 @@ void TfrmMainForm::ShutDown() {
   if (QCoreApplication::instance()) QCoreApplication::quit();
 }
 
-void TfrmMainForm::mnuitmExitClick() {
+void TfrmMainForm::ExitProgram() {
   ShutDown();
   hide();
 }

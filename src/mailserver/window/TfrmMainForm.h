@@ -48,12 +48,12 @@ public:
   static bool IsHeadlessPlatform();
 
 public slots:
-  void mnuitmShowQueueClick();
-  void mnuitmServerConfigClick();
-  void mnuitmStartClick();
-  void mnuitmStopClick();
-  void mnuitmExitClick();
-  void mnuitmAboutClick();
+  void ShowQueue();
+  void OpenSettings();
+  void StartDelivery();
+  void StopDelivery();
+  void ExitProgram();
+  void ShowAbout();
   void OnStart();
   void OnStop();
   void OnSMTPStartComms();
@@ -65,12 +65,11 @@ protected:
   void hideEvent(QHideEvent *event) override;
 
 private slots:
-  void rxTrayIconsDblClick();
   void rxFolderMonitorChange();
   void nextFrame();
 
 private:
-  void FormCreate();
+  void AttachToServer();
   void setStartEnabled(bool enabled);
   void setAnimation(bool on);
   void watchQueueFolder();
