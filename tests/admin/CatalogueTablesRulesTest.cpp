@@ -175,7 +175,9 @@ TEST_F(CatalogueRules, OnlyUnsharedPagesOfTheCatalogueFolderMayBeDeleted) {
     AddPage(c.url);
     const QString file = DeletablePageFile(dm, folder);
     EXPECT_EQ(!file.isEmpty(), c.deletable) << c.url.toStdString();
-    if (c.deletable) EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    if (c.deletable) {
+      EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    }
     dm.tblAdditionalPages->Delete();
   }
   Table &cat = *dm.tblCategories;

@@ -203,7 +203,7 @@ TEST_F(CatalogueSessionTest, DeletingAProductKeepsPictureFilesOtherRowsStillName
   const QString images = folder + "images/";
   addCategory("Tea", 0);
   const qint64 a = addProduct("Assam");
-  for (const QString &f : {"a-only.jpg", "big_a.jpg", "shared.jpg", "sml_a.jpg"}) touch(images + f);
+  for (const char *f : {"a-only.jpg", "big_a.jpg", "shared.jpg", "sml_a.jpg"}) touch(images + f);
   touch(folder + "outside.jpg");
   // Rows in the image view's order: type 0 by name, then the thumbnail.
   addImage("../outside.jpg", 0);

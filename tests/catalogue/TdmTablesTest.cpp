@@ -621,13 +621,13 @@ TEST_F(Catalogue, ReferenceTablesComeFromCommonUnlessTheCatalogueHasItsOwn) {
 
 TEST_F(Catalogue, ReferenceTablesAreShippedWithoutALogAndReadAsImmutable) {
   const QString common = kelvo::ProgramFolder() + "Common/";
-  for (const QString &file : {"currency.db", "country.db", "state.db"}) {
+  for (const char *file : {"currency.db", "country.db", "state.db"}) {
     QFile f(common + file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
     const QByteArray header = f.read(20);
     // Bytes 18 and 19 of an SQLite file: 1 = rollback journal, 2 = write-ahead log.
-    EXPECT_EQ(int(header[18]), 1) << file.toStdString();
-    EXPECT_EQ(int(header[19]), 1) << file.toStdString();
+    EXPECT_EQ(int(header[18]), 1) << file;
+    EXPECT_EQ(int(header[19]), 1) << file;
   }
   // Reading them, also while another connection writes the catalogue, makes no file in the program folder.
   const QStringList before = QDir(common).entryList(QDir::Files);

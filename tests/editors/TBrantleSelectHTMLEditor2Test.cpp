@@ -239,7 +239,9 @@ TEST_F(HandOff, TheEditorListKeepsAddedEditorsInTheStore) {
   const int alpha = choice.Selected();
   EXPECT_TRUE(choice.DropFromList(alpha));
   EXPECT_EQ(TEditorChoice::AddedEditors(key).size(), 2);
-  if (!choice.Entries().isEmpty() && !choice.Entries().first().added) EXPECT_FALSE(choice.DropFromList(0));
+  if (!choice.Entries().isEmpty() && !choice.Entries().first().added) {
+    EXPECT_FALSE(choice.DropFromList(0));
+  }
   // "Delete editor" removes it from the store; "Add a new editor" stores one.
   for (int i = 0; i < choice.Entries().size(); ++i)
     if (choice.Entries()[i].name == "Zed") choice.SetSelected(i);

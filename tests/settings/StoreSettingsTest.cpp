@@ -291,7 +291,7 @@ TEST_F(StoreSettings, TextsOfOlderFilesAreReadInTheCodePageOfTheirLanguage) {
     store.CompanyInfo()->SetBusinessName("@@business@@");
     store.SetLeadingPagename(QString::fromUtf8("índex.htm")); // a UTF-8 text of the same file stays UTF-8
     QByteArray bytes = TObjectStream::Write(store);
-    for (const QByteArray mark : {QByteArray("@@title@@"), QByteArray("@@business@@")}) {
+    for (const QByteArray &mark : {QByteArray("@@title@@"), QByteArray("@@business@@")}) {
       ASSERT_TRUE(bytes.contains(Str(mark)));
       bytes.replace(Str(mark), Str(c.bytes));
     }

@@ -9,6 +9,8 @@
 #include "TableModel.h"
 #include "TfrmOrder.h"
 #include "TfrmOrderDownload.h"
+#include "TGroupPanel.h"
+#include "TGroupingGrid.h"
 
 #include <QDate>
 #include <QDrag>
@@ -20,24 +22,22 @@
 #include <QVBoxLayout>
 #include <QSplitter>
 #include <QTimer>
-#include <QTableView>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 const char *kOrderMime = "application/x-kelvo-order-number";
 
 // The order grid: dragging a row carries its order's number.
-class TOrderGrid : public QTableView {
+class TOrderGrid : public TGroupingGrid {
 public:
-  using QTableView::QTableView;
+  using TGroupingGrid::TGroupingGrid;
   std::function<quint32()> currentNumber;
 
 protected:
   void startDrag(Qt::DropActions) override {
     const quint32 number = currentNumber ? currentNumber() : 0;
-    if (!number) return; // an empty collection: no drag
+    if (!number) return; // no order under the cursor (a group row, or no rows): no drag
     auto *mime = new QMimeData;
     mime->setData(kOrderMime, QByteArray::number(number));
     auto *drag = new QDrag(this);
@@ -105,11 +105,12 @@ TOrdersPage::TOrdersPage(TOrderManagerSession &session, QWidget *parent) : TOrde
   tvwOrderGroup->setAcceptDrops(true);
   tvwOrderGroup->setDragDropMode(QAbstractItemView::DropOnly);
   auto *right = new QSplitter(Qt::Vertical, split);
-  auto *grid = new TOrderGrid(right);
-  grid->currentNumber = [this] {
-    auto o = Session().App().Orders()->Current();
-    return o ? o->ID() : 0u;
-  };
+  auto *gridArea = new QWidget(right);
+  auto *gridLayout = new QVBoxLayout(gridArea);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->setSpacing(2);
+  auto *grid = new TOrderGrid(gridArea);
+  grid->currentNumber = [this] { return CursorOrderNumber(); };
   dxdbOrders = grid;
   dxdbOrders->setObjectName("dxdbOrders");
   dxdbOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -117,19 +118,25 @@ TOrdersPage::TOrdersPage(TOrderManagerSession &session, QWidget *parent) : TOrde
   dxdbOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dxdbOrders->setDragEnabled(true);
   dxdbOrders->setDragDropMode(QAbstractItemView::DragOnly);
-  dxdbOrders->verticalHeader()->hide();
-  dxdbOrders->horizontalHeader()->setStretchLastSection(true);
   dxdbOrders->installEventFilter(this);
+  gridLayout->addWidget(dxdbOrders->GroupPanel());
+  gridLayout->addWidget(dxdbOrders, 1);
   m_model = new TOrderGridModel(orders->DataSet(),
                                   {"OrderNumber", "DateAndTime", "OrderStatus", "CustomerName", "CustomerEmail",
                                    "PhoneNumber", "Total"},
                                   this);
-  dxdbOrders->setModel(m_model);
-  connect(dxdbOrders->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
-    if (index.isValid()) Session().App().Orders()->DataSet()->SetRecNo(index.row());
-    ShowCurrentOrder();
+  // Sorted and grouped by the stored values (dates as dates, totals as numbers); a row kept by its identity.
+  dxdbOrders->SetSourceModel(m_model, kelvo::TableModel::FieldValueRole, kelvo::TableModel::RowIdRole);
+  // The view follows once the work that moved the cursor is over (a post or delete of the orders' table may be
+  // what moved it): the table's current row is never moved under a running change.
+  connect(dxdbOrders, &TGroupingGrid::CursorChanged, this, [this] {
+    if (m_showPending) return;
+    m_showPending = true;
+    QMetaObject::invokeMethod(this, [this] { if (m_showPending) ShowCurrentOrder(); }, Qt::QueuedConnection);
   });
-  connect(dxdbOrders, &QTableView::doubleClicked, this, &TOrdersPage::OpenOrderWindow);
+  connect(dxdbOrders, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    if (!dxdbOrders->IsGroupRow(index)) OpenOrderWindow();
+  });
   m_saveLayout = new QTimer(this);
   m_saveLayout->setSingleShot(true);
   m_saveLayout->setInterval(400); // a drag of a column border writes once, when it rests
@@ -137,11 +144,12 @@ TOrdersPage::TOrdersPage(TOrderManagerSession &session, QWidget *parent) : TOrde
   const auto layoutChanged = [this] {
     if (!m_restoringLayout) m_saveLayout->start();
   };
-  QHeaderView *header = dxdbOrders->horizontalHeader();
+  QHeaderView *header = dxdbOrders->header();
   header->setSectionsMovable(true);
   connect(header, &QHeaderView::sectionMoved, this, layoutChanged);
   connect(header, &QHeaderView::sectionResized, this, layoutChanged);
   connect(header, &QHeaderView::sortIndicatorChanged, this, layoutChanged);
+  connect(dxdbOrders, &TGroupingGrid::GroupColumnsChanged, this, layoutChanged);
   RestoreGridLayout();
   frmOrder = new TfrmOrder(session, right);
   connect(frmOrder, &TfrmOrder::OrderDeleted, this, &TOrdersPage::UpdateCommands);
@@ -164,21 +172,41 @@ TOrdersPage::~TOrdersPage() {
 
 const QString TOrdersPage::GridLayoutKey = QStringLiteral("\\Software\\Kelvo\\Tallyorder\\grids");
 const QString TOrdersPage::GridLayoutValue = QStringLiteral("Orders");
+const QString TOrdersPage::GridGroupingValue = QStringLiteral("OrdersGroupedBy");
 
 void TOrdersPage::SaveGridLayout() {
   m_saveLayout->stop();
   WriteRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, GridLayoutValue, TRegistryValueType::Text,
-                     QString::fromLatin1(dxdbOrders->horizontalHeader()->saveState().toBase64()));
+                     QString::fromLatin1(dxdbOrders->header()->saveState().toBase64()));
+  QStringList grouped;
+  for (int column : dxdbOrders->GroupColumns()) grouped << m_model->Fields().value(column);
+  WriteRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, GridGroupingValue, TRegistryValueType::Text,
+                     grouped.join(QLatin1Char(',')));
 }
 
 void TOrdersPage::RestoreGridLayout() {
-  const QString state =
-      ReadRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, GridLayoutValue, TRegistryValueType::Text, QString())
-          .toString();
-  if (state.isEmpty()) return;
-  // A layout that does not fit the grid (damaged, or of other columns) is left aside: the grid keeps its own.
+  const auto read = [](const QString &value) {
+    return ReadRegistryValue(TRegistryRoot::CurrentUser, GridLayoutKey, value, TRegistryValueType::Text, QString())
+        .toString();
+  };
   m_restoringLayout = true;
-  dxdbOrders->horizontalHeader()->restoreState(QByteArray::fromBase64(state.toLatin1()));
+  QHeaderView *header = dxdbOrders->header();
+  const QString state = read(GridLayoutValue);
+  // A layout that does not fit the grid (damaged, or of other columns) is left aside: the grid keeps its own.
+  if (!state.isEmpty() && header->restoreState(QByteArray::fromBase64(state.toLatin1()))) {
+    // A layout kept before the grid could sort shows no indicator: it means the table's own order.
+    const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() >= 0 &&
+                        header->sortIndicatorSection() < header->count();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicatorClearable(true);
+    dxdbOrders->SortBy(sorted ? header->sortIndicatorSection() : -1, header->sortIndicatorOrder());
+  }
+  QList<int> grouped; // unknown field names are passed over
+  for (const QString &field : read(GridGroupingValue).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (m_model->ColumnOf(field.trimmed()) >= 0) grouped << m_model->ColumnOf(field.trimmed());
+  dxdbOrders->SetGroupColumns(grouped);
   m_restoringLayout = false;
 }
 
@@ -200,6 +228,29 @@ void TOrdersPage::InitPage() {
   applyState(AllOrders);
 }
 
+std::shared_ptr<TOrder> TOrdersPage::CursorOrder() {
+  auto orders = Session().App().Orders();
+  const QVariant rowId = dxdbOrders->CurrentKey();
+  if (!orders->IsOpen() || !rowId.isValid()) return nullptr;
+  kelvo::Table *table = orders->DataSet();
+  // The collection's current row follows the cursor, unless a row is being stored just now.
+  if (table->RowId() != rowId.toLongLong() && table->State() == kelvo::DataSetState::Browse)
+    table->GotoRowId(rowId.toLongLong());
+  if (table->RowId() == rowId.toLongLong()) return orders->Current();
+  const quint32 number = CursorOrderNumber();
+  try {
+    return number ? orders->ItemByID(number) : nullptr;
+  } catch (const kelvo::TableError &) {
+    return nullptr; // gone meanwhile: the grid follows at once
+  }
+}
+
+quint32 TOrdersPage::CursorOrderNumber() const {
+  const QModelIndex row = dxdbOrders->SourceIndex(dxdbOrders->currentIndex());
+  if (!row.isValid()) return 0;
+  return m_model->index(row.row(), m_model->ColumnOf("OrderNumber")).data(kelvo::TableModel::FieldValueRole).toUInt();
+}
+
 void TOrdersPage::applyState(int state) {
   auto orders = Session().App().Orders();
   if (!orders->IsOpen()) {
@@ -216,7 +267,7 @@ void TOrdersPage::applyState(int state) {
   case Processed: orders->SetFilter(kelvo::TableFilter::Equals("OrderStatus", state)); break;
   default: orders->SetFilter(kelvo::TableFilter());
   }
-  if (orders->Count() > 0) dxdbOrders->selectRow(orders->DataSet()->RecNo() < 0 ? 0 : orders->DataSet()->RecNo());
+  // The grid keeps its cursor on the same order when the new view shows it (see TGroupingGrid).
   ShowCurrentOrder();
 }
 
@@ -233,8 +284,8 @@ void TOrdersPage::UpdateCommands() {
 }
 
 void TOrdersPage::ShowCurrentOrder() {
-  auto orders = Session().App().Orders();
-  frmOrder->SetOrder(orders->IsOpen() ? orders->Current() : nullptr);
+  m_showPending = false;
+  frmOrder->SetOrder(CursorOrder());
   UpdateCommands();
 }
 
@@ -245,17 +296,21 @@ void TOrdersPage::StartDownload() {
 }
 
 void TOrdersPage::DeleteOrder() {
+  if (m_showPending) ShowCurrentOrder(); // the order under the cursor, not one shown before
   frmOrder->DeleteOrder();
   ShowCurrentOrder();
 }
 
-void TOrdersPage::PrintOrder() { frmOrder->PrintOrder(); }
+void TOrdersPage::PrintOrder() {
+  if (m_showPending) ShowCurrentOrder();
+  frmOrder->PrintOrder();
+}
 
 void TOrdersPage::OpenOrderWindow() {
-  auto orders = Session().App().Orders();
-  if (!orders->IsOpen() || orders->Count() == 0) return;
+  auto order = CursorOrder();
+  if (!order) return;
   auto *form = new TfrmOrderForm(Session(), window());
-  form->ShowOrder(orders->Current());
+  form->ShowOrder(order);
   form->show();
 }
 
@@ -281,7 +336,9 @@ bool TOrdersPage::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OpenOrderWindow();
+      const QModelIndex current = dxdbOrders->currentIndex();
+      if (dxdbOrders->IsGroupRow(current)) dxdbOrders->setExpanded(current.siblingAtColumn(0), !dxdbOrders->isExpanded(current.siblingAtColumn(0)));
+      else OpenOrderWindow();
       return true;
     }
   }

@@ -3,12 +3,17 @@
 // with "Download Orders", "Print" and "Delete". "Print" and "Delete" are enabled exactly while the orders
 // collection has a row. An order dragged from the grid onto "Unprocessed Orders" or "Processed Orders" takes
 // that status.
+//
+// The grid sorts by a click on a column header and groups the orders by the columns dragged onto the panel
+// above it. The order under the grid's cursor is the collection's current order and the one the order view
+// shows; sorting, grouping and changes of the rows keep the cursor on the same order (see TGroupingGrid).
+// On a group row no order is under the cursor: the view shows none, and Delete and Enter act on nothing.
 #include "TOrderManagerPage.h"
 
 #include <memory>
 
-class QTableView;
 class QTreeWidget;
+class TGroupingGrid;
 class QTreeWidgetItem;
 class TOrder;
 class TfrmOrder;
@@ -41,18 +46,25 @@ public:
   void SelectState(int state);
   // A drop of the order `number` on the node of `state`: refused (false) unless the state is 0 or more.
   bool DropOrderOnState(quint32 number, int state);
+  // The order under the grid's cursor (null on a group row or with no rows); the collection's current row
+  // follows the cursor.
+  std::shared_ptr<TOrder> CursorOrder();
+  // Its number; 0 when there is none.
+  quint32 CursorOrderNumber() const;
 
   QPushButton *btnDownload = nullptr;
   QPushButton *btnPrint = nullptr;
   QPushButton *btnDelete = nullptr;
   QTreeWidget *tvwOrderGroup = nullptr;
-  QTableView *dxdbOrders = nullptr;
+  TGroupingGrid *dxdbOrders = nullptr;
   TfrmOrder *frmOrder = nullptr;
 
-  // The order grid's column layout (order, widths, hidden columns) in the user's settings; saved shortly after
-  // each change and when the page goes, restored when the page is made.
+  // The order grid's layout in the user's settings: the header (column order, widths, hidden columns, the
+  // sort column and direction) and the grouped columns (field names, outermost first, separated by commas);
+  // saved shortly after each change and when the page goes, restored when the page is made.
   static const QString GridLayoutKey;
   static const QString GridLayoutValue;
+  static const QString GridGroupingValue;
   void SaveGridLayout();
   void RestoreGridLayout();
 
@@ -65,4 +77,5 @@ private:
   kelvo::TableModel *m_model = nullptr;
   QTimer *m_saveLayout = nullptr;
   bool m_restoringLayout = false;
+  bool m_showPending = false;
 };

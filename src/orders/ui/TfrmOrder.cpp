@@ -202,13 +202,15 @@ void TfrmOrder::RefreshView() {
 bool TfrmOrder::DeleteOrder() {
   if (!m_order || !m_order->IsConnected()) return false;
   if (!TMessageDlg::Confirm(tr("Are you sure you wish to delete this order?"), this)) return false;
+  // Deleted through a reference of its own: the view may be given the next order while the delete runs.
+  const std::shared_ptr<TOrder> order = m_order;
   try {
-    m_order->Delete();
+    order->Delete();
   } catch (const kelvo::TableError &e) {
     TMessageDlg::Error(e.Message(), this);
     return false;
   }
-  m_order.reset();
+  if (m_order == order) m_order.reset();
   RefreshView();
   emit OrderDeleted();
   return true;

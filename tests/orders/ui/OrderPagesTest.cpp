@@ -25,6 +25,7 @@
 #include "TfrmGroupProperties.h"
 #include "TfrmOrder.h"
 #include "TfrmOrderMain.h"
+#include "TGroupingGrid.h"
 #include "TestEnvironment.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ private slots:
     QCOMPARE(page->dxdbOrders->model()->rowCount(), 2);
 
     // The order window shows the current order and deletes it after the question.
-    page->dxdbOrders->selectRow(1);
+    page->dxdbOrders->setCurrentIndex(page->dxdbOrders->model()->index(1, 0));
     page->OpenOrderWindow();
     auto *form = window->findChild<TfrmOrderForm *>();
     QVERIFY(form);
@@ -182,7 +183,7 @@ private slots:
           .toString();
     };
     QVERIFY(stored().isEmpty());
-    QHeaderView *header = window->pageOrders->dxdbOrders->horizontalHeader();
+    QHeaderView *header = window->pageOrders->dxdbOrders->header();
     QCOMPARE(header->count(), 7);
     QVERIFY(header->sectionsMovable());
     // Customer Name moved to the front, Date widened, Phone hidden: written once the grid rests.
@@ -200,7 +201,7 @@ private slots:
       open();
     };
     reopen();
-    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    header = window->pageOrders->dxdbOrders->header();
     QCOMPARE(header->visualIndex(3), 0);
     QCOMPARE(header->logicalIndex(1), 0); // the others shift along
     QCOMPARE(header->sectionSize(1), 223);
@@ -209,14 +210,14 @@ private slots:
     // A change just before the window goes is kept too.
     header->showSection(5);
     reopen();
-    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    header = window->pageOrders->dxdbOrders->header();
     QVERIFY(!header->isSectionHidden(5));
     QCOMPARE(header->visualIndex(3), 0);
     // A damaged layout is left aside: the grid shows its columns in their own order.
     QVERIFY(WriteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue,
                                TRegistryValueType::Text, QString("not a layout")));
     reopen();
-    header = window->pageOrders->dxdbOrders->horizontalHeader();
+    header = window->pageOrders->dxdbOrders->header();
     QCOMPARE(header->count(), 7);
     for (int i = 0; i < header->count(); ++i) QCOMPARE(header->visualIndex(i), i);
     DeleteRegistryValue(TRegistryRoot::CurrentUser, TOrdersPage::GridLayoutKey, TOrdersPage::GridLayoutValue);

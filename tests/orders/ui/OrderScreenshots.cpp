@@ -31,6 +31,8 @@
 #include "TfrmEmail.h"
 #include "TfrmGroupProperties.h"
 #include "TfrmOrder.h"
+#include "TGroupingGrid.h"
+#include "TOrdersPage.h"
 #include <QFile>
 
 #include <QApplication>
@@ -85,11 +87,14 @@ int main(int argc, char **argv) {
       quint32 number;
       const char *name;
       double total;
-    } orders[] = {{1042, "Ann Lee", 26.25}, {1043, "Wang Xiao-ming", 88.0}, {1044, "Bob Wu", 12.5}};
+      quint32 status;
+    } orders[] = {{1042, "Ann Lee", 26.25, TOrder::Incomplete}, {1043, "Wang Xiao-ming", 88.0, TOrder::Complete},
+                  {1044, "Bob Wu", 12.5, TOrder::Incomplete}};
     for (const auto &o : orders) {
       auto order = app1.Orders()->Add();
       order->SetID(o.number);
       order->SetCustomerName(o.name);
+      order->SetStatus(o.status);
       order->SetEmailAddress(QString(o.name).toLower().replace(' ', '.') + "@example.org");
       order->SetAddress1("1 Harbour Street");
       order->SetCity("Sydney");
@@ -139,6 +144,14 @@ int main(int argc, char **argv) {
   window.UpdateWindowState();
   QApplication::processEvents();
   ok &= shoot(window, out + "orders-main-" + suffix + ".png");
+  // The order grid grouped by status, both groups open.
+  {
+    TGroupingGrid *grid = window.pageOrders->dxdbOrders;
+    grid->SetGroupColumns({2});
+    grid->expandAll();
+    ok &= shoot(window, out + "orders-grouped-" + suffix + ".png");
+    grid->SetGroupColumns({});
+  }
   for (auto [page, name] : {std::pair{TfrmOrderMain::CustomersPage, "customers"}, {TfrmOrderMain::TemplatesPage, "templates"},
                             {TfrmOrderMain::EmailLogPage, "maillog"}}) {
     window.ShowPage(page);

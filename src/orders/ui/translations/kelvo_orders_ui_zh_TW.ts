@@ -147,6 +147,27 @@
     </message>
 </context>
 <context>
+    <name>TGroupPanel</name>
+    <message>
+        <location filename="../TGroupPanel.cpp" line="39"/>
+        <source>Drag a column header here to group by that column</source>
+        <translation>將欄位標題拖曳到此處，即可依該欄位分組</translation>
+    </message>
+    <message>
+        <location filename="../TGroupPanel.cpp" line="63"/>
+        <source>Remove this grouping</source>
+        <translation>移除此分組</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupedRowsModel</name>
+    <message>
+        <location filename="../TGroupedRowsModel.cpp" line="238"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1：%2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>TOrderManagerPictures</name>
     <message>
         <location filename="../TOrderManagerPictures.cpp" line="47"/>
