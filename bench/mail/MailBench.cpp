@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <ctime>
 #include <curl/curl.h>
@@ -234,12 +236,29 @@ TFigures engine(const QString &root, int messages) {
   queueMessages(root, account, messages);
   TFigures f;
   QElapsedTimer timer;
+  // The queue is looked at when the workers run out of work (and every 100 ms besides): listing the folder
+  // every few milliseconds would hold up the workers' renames out of it.
+  std::mutex lock;
+  std::condition_variable idle;
+  bool idled = false;
   {
     TSMTPServer server;
+    server.SetNotifications({}, {}, {}, [&](TSMTPServer *) {
+      std::lock_guard guard(lock);
+      idled = true;
+      idle.notify_all();
+    });
     const double cpuBefore = threadsCpuSeconds("smtp-");
     timer.start();
     server.StartServer();
-    waitForEmptyQueue(root + "Queue", 600000);
+    for (;;) {
+      {
+        std::unique_lock guard(lock);
+        idle.wait_for(guard, std::chrono::milliseconds(100), [&] { return idled; });
+        idled = false;
+      }
+      if (!holdsFiles(root + "Queue") || timer.elapsed() > 600000) break;
+    }
     f.rate = messages / (timer.nsecsElapsed() / 1e9);
     f.cpuPerMsg = (threadsCpuSeconds("smtp-") - cpuBefore) * 1000 / messages;
   }

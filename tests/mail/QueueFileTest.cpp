@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -279,6 +284,26 @@ TEST(QueueFile, LoadResultsForMissingAndUnreadableFiles) {
   EXPECT_EQ(m.LoadFromFile(folder + "/dir.eml", lock), TSMTPMessage::TLoadResult::Unreadable);
 }
 
+TEST(QueueFile, ReadingAQueueFileLeavesItsAccessTimeAlone) {
+  // The engine reads every queue file once per delivery: an access time written back each time would cost
+  // an inode write for every message. An access time before the modification time is one that a
+  // relatime mount would bring up to date on the next read.
+  const QString folder = MakeTempFolder("atime");
+  QMutex lock;
+  const QString path = sample(folder + "/").Send(folder + "/Queue/", lock);
+  const QByteArray native = QFile::encodeName(path);
+  struct stat before {};
+  ASSERT_EQ(::stat(native.constData(), &before), 0);
+  const timespec times[2] = {{before.st_mtim.tv_sec - 3600, 0}, {0, UTIME_OMIT}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+  TSMTPMessage m;
+  ASSERT_EQ(m.LoadFromFile(path, lock), TSMTPMessage::TLoadResult::Loaded);
+  EXPECT_EQ(m.Subject, QStringLiteral("Your order 1001"));
+  struct stat after {};
+  ASSERT_EQ(::stat(native.constData(), &after), 0);
+  EXPECT_EQ(after.st_atim.tv_sec, before.st_mtim.tv_sec - 3600);
+}
+
 TEST(QueueFile, RecipientDomain) {
   const struct {
     const char *recipient, *domain;
@@ -361,6 +386,65 @@ TEST(MailSettings, ReadAfreshWithDefaults) {
   QFile::remove(file);
   WriteRegistryValue(TRegistryRoot::LocalMachine, TMailSettings::Key, "UseOption", TRegistryValueType::Text, "yes");
   EXPECT_EQ(TMailSettings::UseOption(), 0);
+  QFile::remove(file);
+}
+
+TEST(MailSettings, AReadScopeKeepsOneVersionAndTheNextScopeSeesAChange) {
+  const QString file = kelvo::UserSettingsFile(QStringLiteral("TallyMailer"));
+  QFile::remove(file);
+  ASSERT_TRUE(TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("first.test:25")));
+  {
+    const TMailSettings::TReadScope scope;
+    EXPECT_EQ(TMailSettings::SmartHost(), QStringLiteral("first.test:25"));
+    ASSERT_TRUE(TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("second.test:25")));
+    // The scope reads the version it began with; a thread without a scope reads the file as it is now.
+    EXPECT_EQ(TMailSettings::SmartHost(), QStringLiteral("first.test:25"));
+    QString elsewhere;
+    std::thread([&] { elsewhere = TMailSettings::SmartHost(); }).join();
+    EXPECT_EQ(elsewhere, QStringLiteral("second.test:25"));
+  }
+  {
+    const TMailSettings::TReadScope scope;
+    EXPECT_EQ(TMailSettings::SmartHost(), QStringLiteral("second.test:25"));
+    EXPECT_EQ(TMailSettings::UseOption(), 1);
+  }
+  // Five threads read in scopes, as the delivery workers do, while the settings change under them: the reads
+  // of one scope agree with each other, and each scope begun after the last change reads that change.
+  constexpr int Changes = 20;
+  ASSERT_TRUE(TMailSettings::WriteDeliveryMethod(1, QString(), QStringLiteral("h.test:25")));
+  std::atomic<bool> writing{true};
+  std::atomic<int> disagreed{0}, scopes{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 5; ++t)
+    readers.emplace_back([&] {
+      for (int round = 0; round < 100000 && writing; ++round) {
+        const TMailSettings::TReadScope scope;
+        const QString first = TMailSettings::SmartHost();
+        const int useOption = TMailSettings::UseOption();
+        const QString user = TMailSettings::SmartHostUser();
+        if (TMailSettings::SmartHost() != first || TMailSettings::UseOption() != useOption ||
+            TMailSettings::SmartHostUser() != user || !first.endsWith(QStringLiteral(".test:25")))
+          ++disagreed;
+        ++scopes;
+      }
+    });
+  for (int i = 2; i <= Changes; ++i) {
+    EXPECT_TRUE(TMailSettings::WriteDeliveryMethod(1, QString(), QString(i, 'h') + QStringLiteral(".test:25")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  writing = false;
+  for (auto &r : readers) r.join();
+  EXPECT_EQ(disagreed, 0);
+  EXPECT_GT(scopes, 0);
+  std::vector<QString> last(5);
+  std::vector<std::thread> late;
+  for (int t = 0; t < 5; ++t)
+    late.emplace_back([&, t] {
+      const TMailSettings::TReadScope scope;
+      last[size_t(t)] = TMailSettings::SmartHost();
+    });
+  for (auto &r : late) r.join();
+  for (const QString &host : last) EXPECT_EQ(host, QString(Changes, 'h') + QStringLiteral(".test:25"));
   QFile::remove(file);
 }
 

@@ -57,21 +57,26 @@ QString readStored(const QString &name) {
 // Whether the settings files may have changed since the last look. An inotify watch on the folders of the
 // user's and the system's file answers with one read that finds nothing while nothing changed. A folder
 // that does not exist yet is stood in for by its nearest existing parent, whose every event counts as a
-// possible change. When something may have changed, the files' stamps decide. The kernel queues an event
-// before a write returns, so a change made by either program is seen by the next look.
+// change. An event counts as a change (the values are read again); where no watch can tell, the files'
+// stamps decide. The kernel queues an event before a write returns, so a change made by either program is
+// seen by the next look.
 class TSettingsWatch {
 public:
   ~TSettingsWatch() {
     if (m_fd >= 0) ::close(m_fd);
   }
-  bool MayHaveChanged(const QString &userFile, const QString &systemFile) {
+  enum class TChange { None, Possible, Seen };
+  // None: nothing changed since the last look. Seen: the kernel reported a change in a watched folder.
+  // Possible: no watch could tell (a new watch, or none), so the files' stamps decide.
+  TChange Look(const QString &userFile, const QString &systemFile) {
     if (m_fd < 0) m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_fd < 0) return true;
-    bool changed = Watch(m_user, userFile);
-    changed = Watch(m_system, systemFile) || changed;
+    if (m_fd < 0) return TChange::Possible;
+    TChange changed = TChange::None;
+    if (Watch(m_user, userFile)) changed = TChange::Possible;
+    if (Watch(m_system, systemFile)) changed = TChange::Possible;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
-      changed = true;
+      changed = TChange::Seen;
       for (char *p = buffer; p < buffer + n;) {
         const auto *event = reinterpret_cast<const inotify_event *>(p);
         for (TFolder *f : {&m_user, &m_system})
@@ -111,9 +116,13 @@ private:
   TFolder m_user, m_system;
 };
 
-// Read scopes of this thread, and whether the files were looked at in the outermost one.
+// Read scopes of this thread, whether the files were looked at in the outermost one, and the values known
+// at that look: the reads of one scope after the first take no lock (five workers read the settings for every
+// message).
 thread_local int t_scopes = 0;
 thread_local bool t_lookedAt = false;
+thread_local QHash<QString, QString> t_values;
+thread_local quint64 t_generation = 0;
 
 QString cachedValue(const QString &name, const std::function<QString(const QString &)> &load = readStored) {
   static std::mutex lock;
@@ -122,24 +131,39 @@ QString cachedValue(const QString &name, const std::function<QString(const QStri
   static QString userFile;
   static quint64 generation = 0;
   static TSettingsWatch watch;
+  const bool lookAt = t_scopes == 0 || !t_lookedAt;
+  if (!lookAt) {
+    const auto found = t_values.constFind(name);
+    if (found != t_values.constEnd()) return *found;
+  }
+  // The files' names come from the environment: made before the lock is taken.
+  const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
+  const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
   quint64 readIn;
   {
     std::lock_guard guard(lock);
-    const bool lookAt = t_scopes == 0 || !t_lookedAt;
     if (t_scopes > 0) t_lookedAt = true;
-    const QString file = lookAt ? kelvo::UserSettingsFile(QStringLiteral("TallyMailer")) : QString();
-    const QString systemFile = lookAt ? kelvo::SystemSettingsFile(QStringLiteral("TallyMailer")) : QString();
     TFileStamp user = userStamp, system = systemStamp;
-    if (lookAt && watch.MayHaveChanged(file, systemFile)) {
+    const TSettingsWatch::TChange change = lookAt ? watch.Look(file, systemFile) : TSettingsWatch::TChange::None;
+    if (change != TSettingsWatch::TChange::None) {
       user = stampOf(file);
       system = stampOf(systemFile);
     }
-    if (lookAt && !(file == userFile && user == userStamp && system == systemStamp)) {
+    // A change the kernel reported always counts: two writes within one tick of the file system's clock can
+    // give the new file the old one's inode number, size and time.
+    if (change == TSettingsWatch::TChange::Seen ||
+        (lookAt && !(file == userFile && user == userStamp && system == systemStamp))) {
       values.clear();
       userFile = file;
       userStamp = user;
       systemStamp = system;
       ++generation;
+    }
+    // The scope keeps the version it looked at; a value read later in the scope joins it only while the
+    // files have not changed since.
+    if (lookAt && t_scopes > 0) {
+      t_values = values;
+      t_generation = generation;
     }
     const auto found = values.constFind(name);
     if (found != values.constEnd()) return *found;
@@ -148,6 +172,7 @@ QString cachedValue(const QString &name, const std::function<QString(const QStri
   const QString value = load(name);
   std::lock_guard guard(lock);
   if (generation == readIn) values.insert(name, value);
+  if (t_scopes > 0 && t_generation == readIn) t_values.insert(name, value);
   return value;
 }
 
@@ -168,7 +193,9 @@ TMailSettings::TReadScope::TReadScope() {
   if (t_scopes++ == 0) t_lookedAt = false;
 }
 
-TMailSettings::TReadScope::~TReadScope() { --t_scopes; }
+TMailSettings::TReadScope::~TReadScope() {
+  if (--t_scopes == 0) t_values.clear();
+}
 
 QString TMailSettings::DefaultMailRoot() {
   return kelvo::UserDataFolder(QStringLiteral("TallyMailer")) + QStringLiteral("MailRoot/");

@@ -174,7 +174,10 @@ TSMTPMessage::TLoadResult TSMTPMessage::LoadFromFile(const QString &path, QStrin
   m_fileName = path;
   m_state = Ready;
   const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Without an access time: reading a queue file would otherwise write its inode (and a journal entry)
+  // once per delivery. Only the file's owner may ask for that; anyone else reads it plainly.
+  int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
     if (error) *error = systemError(e);

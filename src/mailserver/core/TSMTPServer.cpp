@@ -237,6 +237,20 @@ TSMTPMessage *TSMTPServer::TakeNextWhileRunning() {
   return TakeReadyLocked();
 }
 
+TSMTPMessage *TSMTPServer::RefillAndTakeNext() {
+  std::unique_lock lock(m_slotLock);
+  if (m_terminating || !m_running) return nullptr;
+  if (m_listing.empty()) {
+    lock.unlock();
+    ScanQueue();
+    lock.lock();
+    if (m_terminating || !m_running) return nullptr;
+  } else {
+    FillSlots(lock);
+  }
+  return TakeReadyLocked();
+}
+
 void TSMTPServer::ReleaseLocked(TSMTPMessage *message) {
   for (auto &slot : m_slots)
     if (slot.get() == message) {

@@ -78,6 +78,9 @@ public:
   TSMTPMessage *WaitForWork();
   // The next ready message while the engine runs, or null.
   TSMTPMessage *TakeNextWhileRunning();
+  // While the engine runs: refills the slots (from the last listing, or a new one when it ran out) and takes
+  // the next ready message in one turn of the slot lock; null when none is ready or the engine stopped.
+  TSMTPMessage *RefillAndTakeNext();
   // Files the message under "Sent/" or "BadMail/" and empties its slot.
   void FileMessage(TSMTPMessage *message, bool delivered, const QString &reason);
   // A temporary failure: the message waits in the queue for its next attempt, or is filed under "BadMail/"

@@ -54,8 +54,7 @@ void TSMTPTransmissionThread::Execute() {
     while (message) {
       Deliver(message);
       // Refill the slot this message left at once, so that the next message can go over the same connection.
-      if (m_server.IsRunning()) m_server.RefillSlots();
-      message = m_server.TakeNextWhileRunning();
+      message = m_server.RefillAndTakeNext();
     }
     m_client.Disconnect();
     m_server.EndComms();
