@@ -197,6 +197,64 @@ TEST(HostingDatabase, CartsOfAnOlderDatabaseAreCarriedOver) {
   EXPECT_TRUE(db.StoreCart(cartFor(1001, token(3), now), "192.0.2.1"));
 }
 
+// New files keep carts in the order they were stored, found by their token through a unique index; files made
+// before keep the table keyed by the token itself. Both serve the same calls alike, and keep their own form.
+TEST(HostingDatabase, CartsWorkInTheNewAndTheEarlierTableForm) {
+  struct TCase {
+    const char *name;
+    const char *earlierTable; // created before the server opens the file; null for a new file
+    bool keyedByToken;
+  };
+  const TCase cases[] = {
+      {"new", nullptr, false},
+      {"keyed-by-token",
+       "CREATE TABLE merchants (merchant_id INTEGER PRIMARY KEY, user_name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+       " password_hash TEXT NOT NULL, created TEXT NOT NULL);"
+       "CREATE TABLE checkouts (token TEXT PRIMARY KEY, merchant_id INTEGER NOT NULL REFERENCES"
+       " merchants(merchant_id), version TEXT NOT NULL, created TEXT NOT NULL, client TEXT NOT NULL,"
+       " expires INTEGER NOT NULL, order_number INTEGER, lines BLOB NOT NULL) WITHOUT ROWID;"
+       "CREATE INDEX checkouts_expiry ON checkouts (expires);",
+       true},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = MakeTempFolder(QString("hostdb-form-") + c.name) + "/host.db";
+    if (c.earlierTable) {
+      sqlite3 *raw = nullptr;
+      ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(raw, c.earlierTable, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+      sqlite3_close(raw);
+    }
+    THostDatabaseOptions options;
+    options.maxOpenCartsPerClient = 0;
+    const QDateTime now = QDateTime::currentDateTime();
+    {
+      THostDatabase db(file, options);
+      const qint64 m = db.AddMerchant("alice", "x");
+      // Tokens stored out of their sort order, as random tokens are.
+      for (const int n : {7, 2, 9, 1, 5}) EXPECT_TRUE(db.StoreCart(cartFor(m, token(n), now, n % 3 + 1), "192.0.2.1"));
+      // A token is never stored twice.
+      EXPECT_THROW(db.StoreCart(cartFor(m, token(2), now), "192.0.2.1"), THostError);
+      for (const int n : {7, 2, 9, 1, 5}) {
+        const auto cart = db.LoadCart(token(n));
+        ASSERT_TRUE(cart) << n;
+        EXPECT_EQ(cart->lines.size(), n % 3 + 1);
+      }
+      const qint64 order = db.PlaceOrder(token(9), orderFor(*db.LoadCart(token(9))));
+      EXPECT_EQ(db.LoadCart(token(9))->orderNumber, order);
+      EXPECT_THROW(db.PlaceOrder(token(9), orderFor(*db.LoadCart(token(9)))), THostError);
+      EXPECT_EQ(db.ExpireCarts(now.addSecs(options.cartLifetimeSeconds + 1)), 5);
+      EXPECT_FALSE(db.LoadCart(token(7)));
+      EXPECT_TRUE(db.StoreCart(cartFor(m, token(7), now), "192.0.2.1"));
+    }
+    // Opened again, the file keeps its form and its cart.
+    THostDatabase db(file, options);
+    EXPECT_TRUE(db.LoadCart(token(7)));
+    EXPECT_EQ(count(file, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'checkouts' AND sql LIKE '%WITHOUT ROWID%'"),
+              c.keyedByToken ? 1 : 0);
+  }
+}
+
 // A cart keeps the money format of the cart page that posted it; a cart stored before carts kept one (lines
 // only, format 1) is still read, without a money format.
 TEST(HostingDatabase, CartsKeepTheirMoneyFormat) {

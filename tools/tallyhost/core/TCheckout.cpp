@@ -1,27 +1,35 @@
 #include "TCheckout.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 
 namespace kelvo::hosting {
 namespace {
 
-double amountField(const TFormFields &post, const QString &name, const QString &product, bool required) {
+// How messages name a line's product; made only when a message needs it.
+QString productLabel(const TCartLine &line) {
+  return QString("product \"%1\"").arg(line.code.isEmpty() ? line.name : line.code);
+}
+
+double amountField(const TFormFields &post, const QString &name, const TCartLine &line, bool required) {
   const QString text = post.Value(name);
   if (text.trimmed().isEmpty()) {
-    if (required) throw THostError(QString("The field \"%1\" of %2 is missing.").arg(name, product));
+    if (required) throw THostError(QString("The field \"%1\" of %2 is missing.").arg(name, productLabel(line)));
     return 0;
   }
   const auto v = ParseDecimal(text);
   if (!v || *v < 0 || *v > TCheckoutLimits::kMaxAmount)
-    throw THostError(QString("The field \"%1\" of %2 is not a valid amount.").arg(name, product));
+    throw THostError(QString("The field \"%1\" of %2 is not a valid amount.").arg(name, productLabel(line)));
   return *v;
 }
 
-double rateField(const TFormFields &post, const QString &name, const QString &product) {
-  const double v = amountField(post, name, product, false);
-  if (v > 1) throw THostError(QString("The tax rate \"%1\" of %2 is not a fraction from 0 to 1.").arg(name, product));
+double rateField(const TFormFields &post, const QString &name, const TCartLine &line) {
+  const double v = amountField(post, name, line, false);
+  if (v > 1)
+    throw THostError(
+        QString("The tax rate \"%1\" of %2 is not a fraction from 0 to 1.").arg(name, productLabel(line)));
   return v;
 }
 
@@ -85,30 +93,30 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
     l.name = limited(post.Value("prodname" + n), 400);
     if (l.code.isEmpty() && l.name.isEmpty())
       throw THostError(QString("Product line %1 has neither a product code nor a name.").arg(i + 1));
-    const QString product = QString("product \"%1\"").arg(l.code.isEmpty() ? l.name : l.code);
-    if (*qty > TCheckoutLimits::kMaxQuantity) throw THostError(QString("The quantity of %1 is too large.").arg(product));
+    if (*qty > TCheckoutLimits::kMaxQuantity)
+      throw THostError(QString("The quantity of %1 is too large.").arg(productLabel(l)));
     if (post.Has("MerchantID" + n) && post.Value("MerchantID" + n).trimmed() != mid)
-      throw THostError(QString("The %1 belongs to another merchant.").arg(product));
+      throw THostError(QString("The %1 belongs to another merchant.").arg(productLabel(l)));
     l.quantity = *qty;
-    l.unitPrice = amountField(post, "unitprice" + n, product, true);
+    l.unitPrice = amountField(post, "unitprice" + n, l, true);
     if (post.Has("unitpriceextax" + n) && !post.Value("unitpriceextax" + n).trimmed().isEmpty()) {
-      const double ex = amountField(post, "unitpriceextax" + n, product, true);
+      const double ex = amountField(post, "unitpriceextax" + n, l, true);
       if (std::fabs(ex - l.unitPrice) > 0.005)
-        throw THostError(QString("The prices of %1 do not agree.").arg(product));
+        throw THostError(QString("The prices of %1 do not agree.").arg(productLabel(l)));
     }
-    l.domesticTax = rateField(post, "domestictax" + n, product);
-    l.internationalTax = rateField(post, "internationaltax" + n, product);
-    l.delivery[0] = amountField(post, "localdelivery" + n, product, false);
-    l.delivery[1] = amountField(post, "interstatedelivery" + n, product, false);
-    l.delivery[2] = amountField(post, "internationaldelivery" + n, product, false);
-    l.weight = amountField(post, "prodweight" + n, product, false);
+    l.domesticTax = rateField(post, "domestictax" + n, l);
+    l.internationalTax = rateField(post, "internationaltax" + n, l);
+    l.delivery[0] = amountField(post, "localdelivery" + n, l, false);
+    l.delivery[1] = amountField(post, "interstatedelivery" + n, l, false);
+    l.delivery[2] = amountField(post, "internationaldelivery" + n, l, false);
+    l.weight = amountField(post, "prodweight" + n, l, false);
     // Custom-field choices: the standard cart's "customfields" text, or the ASP cart's numbered pairs.
     QStringList custom;
     // The standard cart sends one "name: value" line per field.
     const QString plain = limited(post.Value("customfields" + n));
     if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
     for (int k = 0; k < TCheckoutLimits::kMaxCustomFields; ++k) {
-      const QString base = QString("Products_%1_CF%2_").arg(i + 1).arg(k);
+      const QString base = u"Products_" % QString::number(i + 1) % u"_CF" % QString::number(k) % u'_';
       if (!post.Has(base + "Field")) break;
       custom.append(QString("<b>%1:</b>&nbsp;%2")
                         .arg(limited(post.Value(base + "Field"), 200).toHtmlEscaped(),

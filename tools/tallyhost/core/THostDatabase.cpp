@@ -26,7 +26,7 @@ CREATE TABLE IF NOT EXISTS settings (
   PRIMARY KEY (merchant_id, script, seq)
 );
 CREATE TABLE IF NOT EXISTS checkouts (
-  token        TEXT PRIMARY KEY,
+  token        TEXT NOT NULL UNIQUE,
   merchant_id  INTEGER NOT NULL REFERENCES merchants(merchant_id),
   version      TEXT NOT NULL,
   created      TEXT NOT NULL,
@@ -34,7 +34,7 @@ CREATE TABLE IF NOT EXISTS checkouts (
   expires      INTEGER NOT NULL,
   order_number INTEGER,
   lines        BLOB NOT NULL
-) WITHOUT ROWID;
+);
 CREATE INDEX IF NOT EXISTS checkouts_expiry ON checkouts (expires);
 CREATE TABLE IF NOT EXISTS orders (
   order_number INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -63,7 +63,11 @@ CREATE TABLE IF NOT EXISTS order_payment (
 )SQL";
 
 // A cart and its lines are one row: a checkout post writes one row, and the few pages it touches are shared
-// by the carts committed together. Databases made before kept carts and their lines in two tables.
+// by the carts committed together. The rows are kept in the order they were stored (rowid) and found by their
+// random token through a unique index: a new cart lands on the table's last page, shared by its group, and
+// only the small index entry on a random page. Files made before keep the table keyed by the token itself
+// (WITHOUT ROWID); every statement reads and writes both forms alike. Databases made before that kept carts
+// and their lines in two tables.
 constexpr const char *kOldCarts = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'carts'";
 constexpr const char *kOldCartRows = "SELECT token, merchant_id, version, created, order_number FROM carts";
 constexpr const char *kOldCartLines =
