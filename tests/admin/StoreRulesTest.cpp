@@ -32,7 +32,9 @@ TEST(StoreRules, LargeImageChoicesFollowTheStoredSize) {
                {9999, 9999, liOriginalSize}, {500, 400, liCustomSize}, {480, 240, liCustomSize}, {9999, 1, liCustomSize}};
   for (const auto &c : cases) {
     EXPECT_EQ(LargeImageChoiceFor(c.w, c.h), c.choice) << c.w << "x" << c.h;
-    if (c.choice != liCustomSize) EXPECT_EQ(LargeImageChoiceSize(c.choice), QSize(c.w, c.h));
+    if (c.choice != liCustomSize) {
+      EXPECT_EQ(LargeImageChoiceSize(c.choice), QSize(c.w, c.h));
+    }
   }
   EXPECT_EQ(LargeImageChoiceSize(liCustomSize), QSize(480, 360));
 }

@@ -49,7 +49,9 @@ TEST(HostingForm, Numbers) {
   for (const auto &c : cases) {
     const auto v = ParseDecimal(c.text);
     EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
-    if (v && c.value) EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+    if (v && c.value) {
+      EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+    }
   }
   EXPECT_EQ(ParseWhole("42"), 42);
   EXPECT_EQ(ParseWhole("-1"), -1);

@@ -79,7 +79,9 @@ TEST(Program, CommandLineConventions) {
     const std::string name = c.arguments.join(' ').toStdString();
     EXPECT_EQ(r.exitCode, c.exitCode) << name;
     EXPECT_TRUE(r.out.contains(QLatin1String(c.out))) << name << ": " << r.out.toStdString();
-    if (*c.out == 0) EXPECT_TRUE(r.out.isEmpty()) << name;
+    if (*c.out == 0) {
+      EXPECT_TRUE(r.out.isEmpty()) << name;
+    }
     EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << name << ": " << r.err.toStdString();
   }
 }

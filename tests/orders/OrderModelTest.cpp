@@ -282,7 +282,9 @@ void createOldTable(const QString &file, const char *sql, const char *rows) {
   sqlite3 *db = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  if (rows) ASSERT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  if (rows) {
+    ASSERT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  }
   sqlite3_close(db);
 }
 
@@ -298,7 +300,7 @@ TEST(OrderModelUpgrade, OlderTablesGainTheMissingColumnsAndKeepTheirData) {
                  "CREATE TABLE CustomerOrderProducts (OrderNumber INTEGER, ProductCode TEXT, Product TEXT, "
                  "Quantity INTEGER, UnitPriceExTax REAL, CustomFields TEXT)",
                  "INSERT INTO CustomerOrderProducts VALUES (11, 'A1', 'Oolong', 2, 4.75, '')");
-  for (const QString &t : {"Customers", "EmailGroups", "CustomerGroupsMM", "EmailTemplates"})
+  for (const char *t : {"Customers", "EmailGroups", "CustomerGroupsMM", "EmailTemplates"})
     kelvo::Table::CreateTableFile(TOrderTables::FileName(folder, t), TOrderTables::Schema(t));
 
   TApp app;

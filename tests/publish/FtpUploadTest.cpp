@@ -256,8 +256,11 @@ TEST_F(FtpUploadTest, NamesThatCouldLeaveTheFoldersAreRefused) {
   EXPECT_EQ(ftp.Uploaded_OK(), QStringList{"\\ok.htm"}); // a leading "\" is taken as the site folder
   EXPECT_EQ(summary.failed, 6);
   EXPECT_EQ(FilesBelow(m_serverRoot), QStringList{"www/ok.htm"});
-  for (const TFtpFileResult &r : ftp.Results())
-    if (r.kind == TFtpFileResult::Failed) EXPECT_FALSE(r.reason.isEmpty()) << r.name.toStdString();
+  for (const TFtpFileResult &r : ftp.Results()) {
+    if (r.kind == TFtpFileResult::Failed) {
+      EXPECT_FALSE(r.reason.isEmpty()) << r.name.toStdString();
+    }
+  }
 }
 
 TEST_F(FtpUploadTest, CancelStopsBetweenFilesAndKeepsWhatWasSent) {

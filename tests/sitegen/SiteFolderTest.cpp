@@ -54,9 +54,10 @@ TEST(SiteFolder, RefusesSystemProgramAndCatalogueFolders) {
     EXPECT_EQ(SiteFolderRefusal(c, k.site, p), QString::fromUtf8(k.message)) << k.site.toStdString();
   // The folder above the home folder (unless that is the root, which has its own message).
   const QString aboveHome = QFileInfo(QDir::homePath() + QStringLiteral("/..")).canonicalFilePath();
-  if (aboveHome != u"/")
+  if (aboveHome != u"/") {
     EXPECT_EQ(SiteFolderRefusal(c, aboveHome, p),
               QStringLiteral("You cannot select your home directory, or a directory that contains it, as the destination."));
+  }
   // The check shows the refusal with the closing advice.
   QStringList warnings;
   kelvo::SetProgramFolder(p);

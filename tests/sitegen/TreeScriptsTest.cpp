@@ -215,8 +215,9 @@ TEST(VBTree, ADeepChainIsWrittenInOnePass) {
     at = page.indexOf(rowStart, at);
     ASSERT_GE(at, 0) << k;
     const qsizetype cellEnd = page.indexOf(QStringLiteral("<a href=\"javascript:ExpandIt"), at);
-    if (k == 0 || k == kDepth || k % 97 == 0)
+    if (k == 0 || k == kDepth || k % 97 == 0) {
       EXPECT_EQ(page.mid(at, cellEnd - at).count(QStringLiteral("images/blank.gif")), k) << k;
+    }
     EXPECT_EQ(page.indexOf(QStringLiteral(">C%1</a>").arg(k), at) > at, k > 0) << k;
     at = cellEnd;
   }

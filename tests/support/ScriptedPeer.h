@@ -17,7 +17,7 @@ struct ScriptedReply {
   int status = 200;
   double delaySeconds = 0;
   QString contentType = "text/plain; charset=utf-8";
-  QMap<QString, QString> headers; // further header lines of the reply
+  QMap<QString, QString> headers = {}; // further header lines of the reply
 };
 
 struct RecordedRequest {
