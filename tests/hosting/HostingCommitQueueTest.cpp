@@ -2,6 +2,7 @@
 // it, a group waits for the writers announced before it began, every caller is answered only once its write
 // is committed, a failed commit fails every write of its group, and the write-ahead log is copied into the
 // database and stays bounded under a steady stream of commits.
+#include "SqliteRowCount.h"
 #include "TCommitQueue.h"
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
@@ -21,19 +22,6 @@ using kelvo::test::MakeTempFolder;
 namespace {
 
 using namespace std::chrono_literals;
-
-// Rows counted with SQLite directly, on a connection of the test's own: what any reader would see.
-qint64 count(const QString &file, const char *sql) {
-  sqlite3 *db = nullptr;
-  sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt *st = nullptr;
-  qint64 n = -1;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    n = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return n;
-}
 
 // Waits (at most ten seconds) until `done` holds.
 template <class F> bool waitFor(F done) {
@@ -65,7 +53,7 @@ struct TQueueFixture {
       TQuery(c, kInsert).Bind({id, parent ? TSqlValue(parent) : TSqlValue(nullptr)}).Run();
     };
   }
-  qint64 rows() const { return count(file, "SELECT COUNT(*) FROM rows"); }
+  qint64 rows() const { return CountRows(file, "SELECT COUNT(*) FROM rows"); }
 };
 
 // One caller's write is held up inside its group until `others` more writes have queued behind it; the
@@ -225,7 +213,7 @@ TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteady
   // The log started again from its beginning instead of growing with every commit: its file keeps the
   // largest extent it reached, a few times the 1000 pages after which it is copied.
   EXPECT_LT(QFileInfo(file + "-wal").size(), 48 * 1024 * 1024);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), kCarts);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), kCarts);
 }
 
 } // namespace

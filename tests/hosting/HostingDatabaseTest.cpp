@@ -1,6 +1,7 @@
 // The hosting server's database on a real SQLite file: who may read the file, carts that expire and the bound
 // on carts per client address, carts of an older database, the money format a cart keeps, and many threads
 // writing at once.
+#include "SqliteRowCount.h"
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
 
@@ -43,19 +44,6 @@ TOrder orderFor(const TCart &cart) {
   for (const TCartLine &l : cart.lines) o.lines.append(TOrderLine{l.quantity, l.name, l.code, l.unitPrice, 0, {}});
   o.payment.append(TPaymentDetail{"Payment Method", "Cheque"});
   return o;
-}
-
-// Counts rows with SQLite directly, beside the server's own connections.
-qint64 count(const QString &file, const char *sql) {
-  sqlite3 *db = nullptr;
-  sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt *st = nullptr;
-  qint64 n = -1;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    n = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return n;
 }
 
 int modeOf(const QString &file) {
@@ -110,17 +98,17 @@ TEST(HostingDatabase, CartsExpireAndOpenCartsPerAddressAreBounded) {
   EXPECT_FALSE(db.StoreCart(cartFor(m, token(7), now), "192.0.2.1"));
 
   // Expiry deletes the old carts, frees their places, and keeps orders and current carts.
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 5);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), 5);
   EXPECT_EQ(db.ExpireCarts(now), 2);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 3);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM orders"), 1);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), 3);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM orders"), 1);
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(8), now), "192.0.2.1"));
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(9), now), "192.0.2.1"));
   EXPECT_FALSE(db.StoreCart(cartFor(m, token(10), now), "192.0.2.1"));
 
   // A day later the checked-out cart goes too; its order stays.
   EXPECT_EQ(db.ExpireCarts(now.addSecs(options.cartLifetimeSeconds + 1)), 5);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 0);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), 0);
   ASSERT_TRUE(db.Order(order));
   EXPECT_EQ(db.Order(order)->lines.size(), 2);
 }
@@ -139,7 +127,7 @@ TEST(HostingDatabase, OpenCartsAreCountedAgainWhenTheDatabaseIsOpenedAgain) {
   }
   // Opening deletes what expired meanwhile and counts the rest.
   THostDatabase db(file, options);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 1);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), 1);
   EXPECT_TRUE(db.StoreCart(cartFor(m, token(3), now), "192.0.2.1"));
   EXPECT_FALSE(db.StoreCart(cartFor(m, token(4), now), "192.0.2.1"));
 }
@@ -188,9 +176,9 @@ TEST(HostingDatabase, CartsOfAnOlderDatabaseAreCarriedOver) {
   EXPECT_DOUBLE_EQ(cart->lines[0].weight, 0.25);
   EXPECT_EQ(cart->lines[1].name, "Cup");
   EXPECT_FALSE(db.LoadCart(token(2)));
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts"), 1);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('carts', 'cart_lines')"), 0);
-  const qint64 expires = count(file, "SELECT expires FROM checkouts");
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), 1);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('carts', 'cart_lines')"), 0);
+  const qint64 expires = CountRows(file, "SELECT expires FROM checkouts");
   EXPECT_NEAR(double(expires), double(now.toSecsSinceEpoch() + 23 * 3600), 5.0);
   // It can still be checked out.
   EXPECT_GT(db.PlaceOrder(token(1), orderFor(*cart)), 0);
@@ -250,7 +238,7 @@ TEST(HostingDatabase, CartsWorkInTheNewAndTheEarlierTableForm) {
     // Opened again, the file keeps its form and its cart.
     THostDatabase db(file, options);
     EXPECT_TRUE(db.LoadCart(token(7)));
-    EXPECT_EQ(count(file, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'checkouts' AND sql LIKE '%WITHOUT ROWID%'"),
+    EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'checkouts' AND sql LIKE '%WITHOUT ROWID%'"),
               c.keyedByToken ? 1 : 0);
   }
 }
@@ -354,13 +342,13 @@ TEST(HostingDatabase, WritesFromManyThreadsShareCommitsAndKeepTheirOwnErrors) {
   for (const auto &n : numbers)
     for (qint64 x : n) all.insert(x);
   EXPECT_EQ(all.size(), kThreads * kEach);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM orders"), kThreads * kEach + 1);
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM checkouts WHERE order_number IS NULL"), 0);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM orders"), kThreads * kEach + 1);
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts WHERE order_number IS NULL"), 0);
   // Each thread's carts have 1, 2, 3, 1, 2, 3 ... lines; the shared cart's order has the lines of the cart
   // its thread passed.
-  EXPECT_EQ(count(file, "SELECT COUNT(*) FROM order_lines"),
+  EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM order_lines"),
             qint64(kThreads) * (kEach / 3) * 6 +
-                count(file, "SELECT COUNT(*) FROM order_lines o JOIN checkouts c ON c.order_number = o.order_number "
+                CountRows(file, "SELECT COUNT(*) FROM order_lines o JOIN checkouts c ON c.order_number = o.order_number "
                             "WHERE c.token = '" + token(999999).toLatin1() + "'"));
   // Readers on their own connections see every committed order.
   qint64 waiting = 0;

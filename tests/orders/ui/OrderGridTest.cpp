@@ -14,7 +14,7 @@
 #include "TOrders.h"
 #include "TOrdersPage.h"
 #include "TestEnvironment.h"
-#include "TfrmAccountPassword.h"
+#include "OrderWindowLogin.h"
 #include "TfrmOrder.h"
 #include "TfrmOrderMain.h"
 
@@ -107,15 +107,7 @@ class OrderGridTest : public QObject {
     window = std::make_unique<TfrmOrderMain>(*app);
     window->resize(1100, 700);
     window->show();
-    TModalScript script;
-    script.Then("password", [](QWidget *w) {
-      auto *d = qobject_cast<TfrmAccountPassword *>(w);
-      QVERIFY(d);
-      d->edtPassword->setText("secret7");
-      d->btnBox->button(QDialogButtonBox::Ok)->click();
-    }, "TfrmAccountPassword");
-    QVERIFY(window->Start({account->accountFile}));
-    QVERIFY(script.Done());
+    QVERIFY(StartWithPassword(*window, account->accountFile, "secret7"));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
   void reopen() {

@@ -18,7 +18,7 @@
 #include "TOrders.h"
 #include "TOrdersPage.h"
 #include "TTemplatesPage.h"
-#include "TfrmAccountPassword.h"
+#include "OrderWindowLogin.h"
 #include "TfrmCustomer.h"
 #include "TfrmCustomerGroupSelect.h"
 #include "TfrmEmail.h"
@@ -94,15 +94,7 @@ class OrderPagesTest : public QObject {
   std::unique_ptr<TfrmOrderMain> window;
 
   void open() {
-    TModalScript script;
-    script.Then("password", [](QWidget *w) {
-      auto *d = qobject_cast<TfrmAccountPassword *>(w);
-      QVERIFY(d);
-      d->edtPassword->setText("secret7");
-      d->btnBox->button(QDialogButtonBox::Ok)->click();
-    }, "TfrmAccountPassword");
-    QVERIFY(window->Start({account->accountFile}));
-    QVERIFY(script.Done());
+    QVERIFY(StartWithPassword(*window, account->accountFile, "secret7"));
   }
 
 private slots:
