@@ -1,6 +1,7 @@
 // The hosting server's rules without a socket: forms, numbers, hashes, the cart post, totals, the order reply.
 #include "TCheckout.h"
 #include "TFormFields.h"
+#include "THttpListener.h"
 #include "TMerchantSettings.h"
 #include "TOrderXml.h"
 #include "TPasswordHash.h"
@@ -12,7 +13,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <boost/beast/http.hpp>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace kelvo::hosting;
 
@@ -516,6 +519,36 @@ TEST(HostingSite, ServesOnlyRegularFilesInsideTheFolder) {
   for (const Type &t : types) EXPECT_EQ(TSiteFolder::ContentType(t.name), QByteArray(t.type)) << t.name;
   EXPECT_THROW(TSiteFolder(top + "/secret.txt"), THostError);
   EXPECT_THROW(TSiteFolder(top + "/none"), THostError);
+}
+
+} // namespace
+
+namespace {
+
+// The reply header is written by hand into the reply's buffer: byte for byte what Beast writes for the same
+// reply (status line, content type, the connection's fate, length), for both versions and every answer.
+TEST(HostingReplyHeader, SameBytesAsBeastWrites) {
+  namespace http = boost::beast::http;
+  struct Case {
+    int status;
+    unsigned version;
+    bool keepAlive;
+    std::uint64_t length;
+  };
+  const Case cases[] = {{200, 11, true, 1825}, {200, 11, false, 0},  {404, 10, true, 12},  {404, 10, false, 12},
+                        {400, 11, false, 60},  {413, 11, false, 27}, {405, 10, false, 37}, {429, 11, true, 99999},
+                        {500, 11, true, 7},    {431, 11, false, 37}};
+  for (const Case &c : cases) {
+    http::response<http::empty_body> res(http::status(c.status), c.version);
+    res.set(http::field::content_type, "text/html; charset=utf-8");
+    res.keep_alive(c.keepAlive);
+    res.content_length(c.length);
+    std::ostringstream beast;
+    beast << res.base();
+    std::string ours = "kept";
+    AppendReplyHeader(ours, c.status, "text/html; charset=utf-8", c.version, c.keepAlive, c.length);
+    EXPECT_EQ(ours, "kept" + beast.str()) << c.status << " HTTP/" << c.version;
+  }
 }
 
 } // namespace

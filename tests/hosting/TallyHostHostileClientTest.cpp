@@ -7,7 +7,9 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace kelvo::test;
@@ -83,6 +85,30 @@ TEST_F(TallyHostHostile, RequestsThatDoNotArriveWholeAreRefusedAndStoreNothing) 
   EXPECT_EQ(RawStatus(reply), 200) << reply.toStdString();
   EXPECT_TRUE(reply.contains("Result=OK"));
   EXPECT_TRUE(listSettings().contains("UpdateTax TaxFreightDomestic=0.1"));
+}
+
+// A connection kept open for several requests gets a whole request time for each of them: a request that
+// starts after the first one's deadline has passed is still served, and one that then stalls is refused once
+// its own time is up, not earlier and not never.
+TEST_F(TallyHostHostile, EachRequestOfAKeptConnectionHasItsOwnDeadline) {
+  start({"--request-timeout", "2"});
+  RawConnection raw(host_->Port());
+  ASSERT_TRUE(raw.Connected());
+  const QByteArray get = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    raw.Send(get);
+    const QByteArray reply = raw.ReadUntil("Not found.\r\n", 5000);
+    ASSERT_EQ(RawStatus(reply), 404) << "request " << i + 1 << ": " << reply.toStdString();
+  }
+  // 2.4 s after the first request: now one that stops half-way.
+  const auto stalled = std::chrono::steady_clock::now();
+  raw.Send("GET /nothing HTTP/1.1\r\nHost: 127.0");
+  const QByteArray reply = raw.ReadAll(15000);
+  const auto waited = std::chrono::steady_clock::now() - stalled;
+  EXPECT_EQ(RawStatus(reply), 400) << reply.toStdString();
+  EXPECT_GE(waited, std::chrono::milliseconds(1500));
+  EXPECT_LT(waited, std::chrono::milliseconds(10000));
 }
 
 // Slow clients hold only their own connections: with a hundred of them stalled half-way, a shopper's request

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <atomic>
+#include <charconv>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -91,20 +92,35 @@ private:
 
   tcp::socket &socket() { return beast::get_lowest_layer(stream_); }
 
-  // The deadline of the step under way: when it passes, the step's socket operations are cancelled.
+  // The deadline of the step under way: when it passes, the step's socket operations are cancelled. The
+  // timer is not set again for every step: a step moves the deadline, and a timer that fires before it
+  // waits again for the rest. So a connection's timer is set about once per timeout, not a few times per
+  // request (each setting is a system call and a handler of its own).
   void arm(std::chrono::milliseconds timeout) {
-    const unsigned generation = ++timerGeneration_;
     timedOut_ = false;
-    timer_.expires_after(timeout);
+    deadline_ = Clock::now() + timeout;
+    if (!timerPending_ || deadline_ < timer_.expiry()) startTimer();
+  }
+  void startTimer() {
+    const unsigned generation = ++timerGeneration_;
+    timerPending_ = true;
+    timer_.expires_at(deadline_); // a wait already under way ends as cancelled and is ignored
     timer_.async_wait([self = this->shared_from_this(), generation](error_code ec) {
-      if (ec || generation != self->timerGeneration_) return;
+      if (generation != self->timerGeneration_) return;
+      self->timerPending_ = false;
+      if (ec || self->deadline_ == Clock::time_point::max()) return;
+      if (Clock::now() < self->deadline_) return self->startTimer();
       self->timedOut_ = true;
       error_code ignored;
       self->socket().cancel(ignored);
     });
   }
-  void disarm() {
+  // No step under way: a timer still set ends quietly when it fires.
+  void disarm() { deadline_ = Clock::time_point::max(); }
+  void stopTimer() {
+    disarm();
     ++timerGeneration_;
+    timerPending_ = false;
     timer_.cancel();
   }
 
@@ -212,24 +228,21 @@ private:
               head ? std::optional<std::uint64_t>(std::uint64_t(reply.body.size())) : std::nullopt);
   }
 
-  // `headLength`: a reply to HEAD, which names the length of the body it leaves out.
+  // `headLength`: a reply to HEAD, which names the length of the body it leaves out. The header and the body
+  // go out in one buffer of the connection's own, kept between replies: one send per reply, and over TLS
+  // one record for a reply that fits in one.
   void writeText(int status, const QByteArray &type, const QByteArray &body, unsigned version, bool keepAlive,
                  std::optional<std::uint64_t> headLength) {
-    textReply_.emplace(http::status(status), version);
-    auto &res = *textReply_;
-    res.set(http::field::content_type, std::string(type.constData(), std::size_t(type.size())));
-    res.keep_alive(keepAlive);
-    if (headLength) {
-      res.content_length(*headLength);
-    } else {
-      res.body().assign(body.constData(), std::size_t(body.size()));
-      res.prepare_payload();
-    }
+    const std::uint64_t length = headLength ? *headLength : std::uint64_t(body.size());
+    AppendReplyHeader(out_, status, std::string_view(type.constData(), std::size_t(type.size())), version,
+                      keepAlive, length);
+    if (!headLength) out_.append(body.constData(), std::size_t(body.size()));
     arm(owner_.limits.writeTimeout);
-    http::async_write(stream_, res, [self = this->shared_from_this(), keepAlive](error_code ec, std::size_t) {
-      self->textReply_.reset();
-      self->onWritten(ec, keepAlive);
-    });
+    asio::async_write(stream_, asio::buffer(out_),
+                      [self = this->shared_from_this(), keepAlive](error_code ec, std::size_t) {
+                        self->out_.clear();
+                        self->onWritten(ec, keepAlive);
+                      });
   }
 
   void onWritten(error_code ec, bool keepAlive) {
@@ -263,7 +276,7 @@ private:
   }
 
   void close() {
-    disarm();
+    stopTimer();
     error_code ignored;
     socket().shutdown(tcp::socket::shutdown_both, ignored);
     socket().close(ignored);
@@ -272,19 +285,48 @@ private:
   THttpListenerState &owner_;
   QString client_;
   Stream stream_;
+  using Clock = asio::steady_timer::clock_type;
   asio::steady_timer timer_;
+  Clock::time_point deadline_ = Clock::time_point::max();
+  bool timerPending_ = false;
   unsigned timerGeneration_ = 0;
   bool timedOut_ = false;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::empty_body>> continue_;
-  std::optional<http::response<http::string_body>> textReply_;
+  std::string out_; // the reply being sent
   std::optional<http::response<http::file_body>> fileReply_;
   std::vector<char> scratch_;
   std::size_t drained_ = 0;
 };
 
 } // namespace
+
+void AppendReplyHeader(std::string &out, int status, std::string_view contentType, unsigned version, bool keepAlive,
+                       std::uint64_t contentLength) {
+  char number[24];
+  const auto put = [&](std::uint64_t v) {
+    const auto [end, ec] = std::to_chars(number, number + sizeof number, v);
+    out.append(number, std::size_t(end - number));
+  };
+  out += "HTTP/";
+  put(version / 10);
+  out += '.';
+  put(version % 10);
+  out += ' ';
+  put(std::uint64_t(status));
+  out += ' ';
+  const auto reason = http::obsolete_reason(http::status(status));
+  out.append(reason.data(), reason.size());
+  out += "\r\nContent-Type: ";
+  out += contentType;
+  // HTTP/1.1 keeps a connection unless told otherwise, HTTP/1.0 closes it unless told otherwise.
+  if (version >= 11 && !keepAlive) out += "\r\nConnection: close";
+  if (version < 11 && keepAlive) out += "\r\nConnection: keep-alive";
+  out += "\r\nContent-Length: ";
+  put(contentLength);
+  out += "\r\n\r\n";
+}
 
 void THttpListenerState::accept() {
   asio::io_context &loop = *loops[nextLoop++ % loops.size()];

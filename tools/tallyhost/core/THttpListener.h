@@ -18,6 +18,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <cstdint>
 
 namespace kelvo::hosting {
 
@@ -34,6 +37,11 @@ struct THttpLimits {
 };
 
 struct THttpListenerState;
+
+// Appends the header block of a reply to `out` ("HTTP/1.1 200 OK", the content type, the connection's fate
+// when the version's default does not say it, the body's length and the empty line).
+void AppendReplyHeader(std::string &out, int status, std::string_view contentType, unsigned version, bool keepAlive,
+                       std::uint64_t contentLength);
 
 class THttpListener {
 public:
