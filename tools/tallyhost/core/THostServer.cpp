@@ -121,7 +121,8 @@ THostReply THostServer::Handle(const THostRequest &request) {
                        path.startsWith("/app2server/");
     if (known && !post) return text("This address takes form posts only.\r\n", 405);
     if (path == "/tallystoreserver/getorderinfofwd.asp") return checkout(query, body, codePage, request.client);
-    if (path == QByteArray(kPlaceOrderPath).toLower()) return placeOrder(body);
+    static const QByteArray placeOrderPath = QByteArray(kPlaceOrderPath).toLower();
+    if (path == placeOrderPath) return placeOrder(body);
     if (path == "/app2server/getsingleorder.asp") return getSingleOrder(body, codePage);
     if (path == "/app2server/confirmsingleorder.asp") return confirmSingleOrder(body, codePage);
     for (const QString &script : UploadScripts())

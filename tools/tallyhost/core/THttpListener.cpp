@@ -162,10 +162,13 @@ private:
     disarm();
     auto &req = parser_->get();
     THostRequest request;
-    request.method = QByteArray::fromStdString(std::string(req.method_string()));
-    request.target = QByteArray::fromStdString(std::string(req.target()));
-    request.body = QByteArray::fromStdString(req.body());
-    request.codePage = QByteArray::fromStdString(std::string(req["CodePage"])).trimmed().toInt();
+    const auto bytes = [](beast::string_view v) { return QByteArray(v.data(), qsizetype(v.size())); };
+    request.method = bytes(req.method_string());
+    request.target = bytes(req.target());
+    request.body = bytes(req.body());
+    const auto codePage = req.find("CodePage");
+    if (codePage != req.end())
+      request.codePage = QByteArrayView(codePage->value().data(), qsizetype(codePage->value().size())).trimmed().toInt();
     request.client = client_;
     const bool head = req.method() == http::verb::head;
     const bool keepAlive = req.keep_alive();
