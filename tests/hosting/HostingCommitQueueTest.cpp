@@ -127,6 +127,61 @@ TEST(HostingCommitQueue, AFailedCommitAnswersEveryWriteOfItsGroupWithAnErrorAndS
   EXPECT_EQ(f.rows(), 1);
 }
 
+// A write that fails inside a group undoes its own changes only: its caller gets the error, every other write
+// of the group is stored. Both for a write of several statements (in a savepoint of its own) and for a write
+// of one statement (which runs without one).
+TEST(HostingCommitQueue, AFailedWriteUndoesOnlyItselfAndTheRestOfItsGroupIsStored) {
+  struct Case {
+    const char *what;
+    TCommitQueue::TWrites writes;
+  };
+  const Case cases[] = {{"several statements", TCommitQueue::TWrites::Several},
+                        {"one statement", TCommitQueue::TWrites::OneStatement}};
+  for (const Case &k : cases) {
+    TQueueFixture f("commitqueue-undo");
+    f.queue->Run(TQueueFixture::insert(4)); // caller 3 below writes a row that is already there
+    constexpr int kOthers = 6;
+    std::vector<int> outcomes(kOthers + 1, -1);
+    std::vector<std::thread> threads;
+    std::atomic<bool> release{false}, started{false};
+    threads.emplace_back([&] {
+      f.queue->Run([&](TSqlConnection &c) {
+        TQueueFixture::insert(1)(c);
+        started = true;
+        waitFor([&] { return release.load(); });
+      });
+      outcomes[0] = 1;
+    });
+    ASSERT_TRUE(waitFor([&] { return started.load(); })) << k.what;
+    for (int i = 1; i <= kOthers; ++i)
+      threads.emplace_back([&, i] {
+        const qint64 id = i == 3 ? 4 : i + 1;
+        const auto several = [id](TSqlConnection &c) {
+          // Its first row goes in, the second fails: the first must not stay.
+          TQueueFixture::insert(id + 1000)(c);
+          TQueueFixture::insert(id)(c);
+        };
+        try {
+          if (k.writes == TCommitQueue::TWrites::Several) f.queue->Run(several, k.writes);
+          else f.queue->Run(TQueueFixture::insert(id), k.writes);
+          outcomes[size_t(i)] = 1;
+        } catch (const THostError &) {
+          outcomes[size_t(i)] = 0;
+        }
+      });
+    EXPECT_TRUE(waitFor([&] { return f.queue->Stats().waiting == size_t(kOthers); })) << k.what;
+    release = true;
+    for (std::thread &t : threads) t.join();
+    EXPECT_EQ(f.queue->Stats().commits, 2u) << k.what; // the first write's, then the whole group's
+    for (int i = 0; i <= kOthers; ++i) EXPECT_EQ(outcomes[size_t(i)], i == 3 ? 0 : 1) << k.what << ", caller " << i;
+    // Rows 1 (the first caller), 2, 3, 5, 6, 7 of the group and 4 from before; with several statements each
+    // stored write also stored its row past 1000, the failed one none.
+    const bool several = k.writes == TCommitQueue::TWrites::Several;
+    EXPECT_EQ(f.rows(), several ? 7 + 5 : 7) << k.what;
+    EXPECT_EQ(CountRows(f.file, "SELECT COUNT(*) FROM rows WHERE id = 1004"), 0) << k.what;
+  }
+}
+
 TEST(HostingCommitQueue, AGroupWaitsForWritersAnnouncedBeforeItBegan) {
   TQueueFixture f("commitqueue-intent");
   // Two requests announce a write: one will write, one will need none after all.

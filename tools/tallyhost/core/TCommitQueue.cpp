@@ -54,9 +54,10 @@ bool TCommitQueue::announcedBefore(std::uint64_t horizon) const {
   return !announced_.empty() && *announced_.begin() < horizon;
 }
 
-void TCommitQueue::Run(const TWork &work) {
+void TCommitQueue::Run(const TWork &work, TCommitQueue::TWrites writes) {
   TJob job;
   job.work = &work;
+  job.savepoint = writes == TWrites::Several;
   {
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
@@ -133,6 +134,16 @@ void TCommitQueue::runGroup(std::deque<TJob *> &group) {
     TSqlTransaction transaction(*connection_, true);
     do {
       for (TJob *job : batch) {
+        if (!job->savepoint) {
+          try {
+            (*job->work)(*connection_);
+          } catch (...) {
+            job->error = std::current_exception();
+            // The failed statement undid itself; an error that ended the transaction fails the group.
+            if (!connection_->InTransaction()) throw;
+          }
+          continue;
+        }
         TQuery(*connection_, kSavepoint).Run();
         try {
           (*job->work)(*connection_);

@@ -42,13 +42,19 @@ public:
   TCommitQueue(const TCommitQueue &) = delete;
   TCommitQueue &operator=(const TCommitQueue &) = delete;
 
-  // Runs `work` on the shared connection inside a shared transaction and returns once it is committed.
-  // Rethrows what `work` threw, or the commit's error.
-  void Run(const TWork &work);
+  // What a write does to the database. A write of one statement needs no savepoint of its own: a statement
+  // that fails undoes its own changes (and one that takes the whole transaction with it fails the group).
+  enum class TWrites { Several, OneStatement };
 
-  template <class R> R Call(const std::function<R(TSqlConnection &)> &work) {
+  // Runs `work` on the shared connection inside a shared transaction and returns once it is committed.
+  // Rethrows what `work` threw, or the commit's error. `OneStatement`: `work` changes the database with one
+  // statement at most and throws from nothing after it.
+  void Run(const TWork &work, TWrites writes = TWrites::Several);
+
+  template <class R>
+  R Call(const std::function<R(TSqlConnection &)> &work, TWrites writes = TWrites::Several) {
     std::optional<R> result;
-    Run([&](TSqlConnection &c) { result = work(c); });
+    Run([&](TSqlConnection &c) { result = work(c); }, writes);
     return std::move(*result);
   }
 
@@ -83,6 +89,7 @@ public:
 private:
   struct TJob {
     const TWork *work = nullptr;
+    bool savepoint = true; // the write runs in a savepoint of its own
     std::exception_ptr error;
     bool done = false; // the job's group is committed (or failed)
     bool lead = false; // the job's caller is to lead the next group

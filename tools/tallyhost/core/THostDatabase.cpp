@@ -419,7 +419,7 @@ bool THostDatabase::StoreCart(const TCart &cart, const QString &client) {
         .Run();
     ++openCarts_[client];
     return true;
-  });
+  }, TCommitQueue::TWrites::OneStatement);
 }
 
 std::optional<TCart> THostDatabase::LoadCart(const QString &token) {

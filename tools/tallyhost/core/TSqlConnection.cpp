@@ -69,6 +69,8 @@ void TSqlConnection::Checkpoint(bool whole) {
                             nullptr);
 }
 
+bool TSqlConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 qint64 TSqlConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 sqlite3_stmt *TSqlConnection::Statement(const char *sql) {

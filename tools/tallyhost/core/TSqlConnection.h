@@ -35,6 +35,8 @@ public:
   // waits (as for a busy database) until it can copy the whole log.
   void Checkpoint(bool whole = false);
   qint64 LastInsertId() const;
+  // A transaction is open (SQLite rolls a whole transaction back by itself after some errors).
+  bool InTransaction() const;
   // The prepared statement of `sql`, kept by the address of the text: pass texts with static storage.
   sqlite3_stmt *Statement(const char *sql);
   [[noreturn]] void Fail() const;
