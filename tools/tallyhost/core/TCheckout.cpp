@@ -83,37 +83,47 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
   cart.version = limited(post.Value("Version"), 100);
   cart.money = postedMoneyFormat(post);
   double amount = 0;
+  // The numbered field names of a line, made in one buffer kept for the whole post (a cart post asks for
+  // about fifteen per line).
+  QString key;
+  key.reserve(32);
   for (qint64 i = 0; i < *count; ++i) {
     const QString n = QString::number(i);
-    if (!post.Has("quantity" + n)) throw THostError(QString("Product line %1 is missing.").arg(i + 1));
-    const auto qty = ParseWhole(post.Value("quantity" + n));
+    const auto field = [&](const char *prefix) -> const QString & {
+      key.resize(0);
+      key.append(QLatin1StringView(prefix));
+      key.append(n);
+      return key;
+    };
+    if (!post.Has(field("quantity"))) throw THostError(QString("Product line %1 is missing.").arg(i + 1));
+    const auto qty = ParseWhole(post.Value(field("quantity")));
     if (!qty || *qty <= 0) continue; // the cart pages drop such lines too
     TCartLine l;
-    l.code = limited(post.Value("prodcode" + n), 200);
-    l.name = limited(post.Value("prodname" + n), 400);
+    l.code = limited(post.Value(field("prodcode")), 200);
+    l.name = limited(post.Value(field("prodname")), 400);
     if (l.code.isEmpty() && l.name.isEmpty())
       throw THostError(QString("Product line %1 has neither a product code nor a name.").arg(i + 1));
     if (*qty > TCheckoutLimits::kMaxQuantity)
       throw THostError(QString("The quantity of %1 is too large.").arg(productLabel(l)));
-    if (post.Has("MerchantID" + n) && post.Value("MerchantID" + n).trimmed() != mid)
+    if (post.Has(field("MerchantID")) && post.Value(field("MerchantID")).trimmed() != mid)
       throw THostError(QString("The %1 belongs to another merchant.").arg(productLabel(l)));
     l.quantity = *qty;
-    l.unitPrice = amountField(post, "unitprice" + n, l, true);
-    if (post.Has("unitpriceextax" + n) && !post.Value("unitpriceextax" + n).trimmed().isEmpty()) {
-      const double ex = amountField(post, "unitpriceextax" + n, l, true);
+    l.unitPrice = amountField(post, field("unitprice"), l, true);
+    if (post.Has(field("unitpriceextax")) && !post.Value(field("unitpriceextax")).trimmed().isEmpty()) {
+      const double ex = amountField(post, field("unitpriceextax"), l, true);
       if (std::fabs(ex - l.unitPrice) > 0.005)
         throw THostError(QString("The prices of %1 do not agree.").arg(productLabel(l)));
     }
-    l.domesticTax = rateField(post, "domestictax" + n, l);
-    l.internationalTax = rateField(post, "internationaltax" + n, l);
-    l.delivery[0] = amountField(post, "localdelivery" + n, l, false);
-    l.delivery[1] = amountField(post, "interstatedelivery" + n, l, false);
-    l.delivery[2] = amountField(post, "internationaldelivery" + n, l, false);
-    l.weight = amountField(post, "prodweight" + n, l, false);
+    l.domesticTax = rateField(post, field("domestictax"), l);
+    l.internationalTax = rateField(post, field("internationaltax"), l);
+    l.delivery[0] = amountField(post, field("localdelivery"), l, false);
+    l.delivery[1] = amountField(post, field("interstatedelivery"), l, false);
+    l.delivery[2] = amountField(post, field("internationaldelivery"), l, false);
+    l.weight = amountField(post, field("prodweight"), l, false);
     // Custom-field choices: the standard cart's "customfields" text, or the ASP cart's numbered pairs.
     QStringList custom;
     // The standard cart sends one "name: value" line per field.
-    const QString plain = limited(post.Value("customfields" + n));
+    const QString plain = limited(post.Value(field("customfields")));
     if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
     for (int k = 0; k < TCheckoutLimits::kMaxCustomFields; ++k) {
       const QString base = u"Products_" % QString::number(i + 1) % u"_CF" % QString::number(k) % u'_';
