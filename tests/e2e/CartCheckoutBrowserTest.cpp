@@ -23,23 +23,6 @@ using kelvo::test::TallyHostProcess;
 
 namespace {
 
-// Loads `url` in the page and waits until its document is complete.
-bool Open(DevTools &dt, const QString &url, const QString &readyExpression) {
-  for (int i = 0; i < 50; ++i) {
-    dt.Send("Page.navigate", {{"url", url}});
-    if (dt.WaitFor("document.readyState=='complete'&&(" + readyExpression + ")", 1000)) return true;
-  }
-  return false;
-}
-
-// Types a quantity into the product's form on the list page and presses its buy button.
-void Buy(DevTools &dt, const QString &code, int quantity) {
-  dt.Eval(QStringLiteral("(function(){var f=Array.from(document.forms).find(f=>f.elements['pid']&&f.elements['pid'].value=='%1');"
-                         "f.elements['qty'].value='%2';f.querySelector('input[type=image]').click();})()")
-              .arg(code)
-              .arg(quantity));
-}
-
 } // namespace
 
 TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
@@ -78,14 +61,14 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   const QString onCart = QStringLiteral("location.pathname=='/viewcart.htm'&&document.readyState=='complete'&&!!document.forms['ordercart']");
 
   // Two teas, a cup, then three teas: the tea's quantity becomes 3.
-  ASSERT_TRUE(Open(dt, list, "document.forms.length>=3"));
-  Buy(dt, "T1", 2);
+  ASSERT_TRUE(OpenPage(dt, list, "document.forms.length>=3"));
+  BuyOnListPage(dt, "T1", 2);
   ASSERT_TRUE(dt.WaitFor(onCart));
-  ASSERT_TRUE(Open(dt, list, "document.forms.length>=3"));
-  Buy(dt, "C1", 1);
+  ASSERT_TRUE(OpenPage(dt, list, "document.forms.length>=3"));
+  BuyOnListPage(dt, "C1", 1);
   ASSERT_TRUE(dt.WaitFor(onCart));
-  ASSERT_TRUE(Open(dt, list, "document.forms.length>=3"));
-  Buy(dt, "T1", 3);
+  ASSERT_TRUE(OpenPage(dt, list, "document.forms.length>=3"));
+  BuyOnListPage(dt, "T1", 3);
   ASSERT_TRUE(dt.WaitFor(onCart));
 
   // The cart page: two lines, the checkout fields, and the totals with tax.

@@ -93,15 +93,6 @@ int RunProgram(const QString &program, const QStringList &args, const QProcessEn
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// Loads `url` in the page and waits until its document is complete and `ready` holds.
-bool Open(DevTools &dt, const QString &url, const QString &ready) {
-  for (int i = 0; i < 20; ++i) {
-    dt.Send("Page.navigate", {{"url", url}});
-    if (dt.WaitFor("document.readyState=='complete'&&(" + ready + ")", 1500)) return true;
-  }
-  return false;
-}
-
 QString BodyText(DevTools &dt) { return dt.Eval("document.body?document.body.innerText:''").toString(); }
 
 } // namespace
@@ -135,14 +126,14 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
   DevTools &dt = browser.devTools;
   // The shop's front page, then the list page that holds the Ethiopian coffee (found as a shopper's link
   // would lead there: among the category pages the site serves).
-  ASSERT_TRUE(Open(dt, shop, "document.title.length>0")) << BodyText(dt).toStdString();
+  ASSERT_TRUE(OpenPage(dt, shop, "document.title.length>0", 20, 1500)) << BodyText(dt).toStdString();
   EXPECT_EQ(dt.Eval("document.title").toString(), QString("Harbour Tea & Coffee"));
   const int list = dt.Eval("(async()=>{for(let i=1;i<60;i++){const r=await fetch('/prod'+i+'.htm');"
                            "if(r.ok&&(await r.text()).includes('SO-ETH'))return i;}return 0;})()")
                        .toInt();
   ASSERT_GT(list, 0);
   const QString onCart = "location.pathname=='/viewcart.htm'&&!!document.forms['ordercart']";
-  ASSERT_TRUE(Open(dt, shop + QString("prod%1.htm").arg(list), "document.forms.length>=2"));
+  ASSERT_TRUE(OpenPage(dt, shop + QString("prod%1.htm").arg(list), "document.forms.length>=2", 20, 1500));
   dt.Eval("(function(){var f=Array.from(document.forms).find(f=>f.elements['pid']&&f.elements['pid'].value=='SO-ETH');"
           "f.elements['qty'].value='2';f.querySelector('input[type=image]').click();})()");
   ASSERT_TRUE(dt.WaitFor(onCart, 20000)) << BodyText(dt).toStdString();

@@ -28,21 +28,6 @@ using namespace kelvo::test;
 
 namespace {
 
-bool Open(DevTools &dt, const QString &url, const QString &readyExpression) {
-  for (int i = 0; i < 50; ++i) {
-    dt.Send("Page.navigate", {{"url", url}});
-    if (dt.WaitFor("document.readyState=='complete'&&(" + readyExpression + ")", 1000)) return true;
-  }
-  return false;
-}
-
-void Buy(DevTools &dt, const QString &code, int quantity) {
-  dt.Eval(QStringLiteral("(function(){var f=Array.from(document.forms).find(f=>f.elements['pid']&&f.elements['pid'].value=='%1');"
-                         "f.elements['qty'].value='%2';f.querySelector('input[type=image]').click();})()")
-              .arg(code)
-              .arg(quantity));
-}
-
 // The browser trusts exactly the hosting server's self-made certificate (its public key's SHA-256).
 QString publicKeyPin(const QString &certificate) {
   QProcess p;
@@ -94,11 +79,11 @@ TEST(OrderRoad, FromTheShopperToTheConfirmationEmail) {
   DevTools &dt = browser.devTools;
   const QString list = QStringLiteral("http://127.0.0.1:%1/prod%2.htm").arg(port).arg(tea);
   const QString onCart = "location.pathname=='/viewcart.htm'&&document.readyState=='complete'&&!!document.forms['ordercart']";
-  ASSERT_TRUE(Open(dt, list, "document.forms.length>=2"));
-  Buy(dt, "T1", 2);
+  ASSERT_TRUE(OpenPage(dt, list, "document.forms.length>=2"));
+  BuyOnListPage(dt, "T1", 2);
   ASSERT_TRUE(dt.WaitFor(onCart));
-  ASSERT_TRUE(Open(dt, list, "document.forms.length>=2"));
-  Buy(dt, "C1", 1);
+  ASSERT_TRUE(OpenPage(dt, list, "document.forms.length>=2"));
+  BuyOnListPage(dt, "C1", 1);
   ASSERT_TRUE(dt.WaitFor(onCart));
   EXPECT_TRUE(dt.Eval("document.forms['ordercart'].action").toString().startsWith("https://" + host.HostAndPort()));
   dt.Eval("Array.from(document.forms['ordercart'].elements).find(e=>e.type=='submit').click()");

@@ -109,14 +109,6 @@ void UseScreen(DevTools &dt, const Screen &s) {
   dt.Send("Emulation.setTouchEmulationEnabled", {{"enabled", s.phone}, {"maxTouchPoints", 5}});
 }
 
-bool Open(DevTools &dt, const QString &url, const QString &readyExpression) {
-  for (int i = 0; i < 50; ++i) {
-    dt.Send("Page.navigate", {{"url", url}});
-    if (dt.WaitFor("document.readyState=='complete'&&(" + readyExpression + ")", 1000)) return true;
-  }
-  return false;
-}
-
 QStringList Problems(DevTools &dt, const Screen &s) {
   QString script = QString::fromUtf8(kMeasure);
   script.replace("MIN_TEXT", QString::number(kMinText)).replace("MIN_TARGET", QString::number(kMinTarget));
@@ -234,7 +226,7 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
     };
 
     // Home: the frames.
-    ASSERT_TRUE(Open(dt, base + index, framesLoaded));
+    ASSERT_TRUE(OpenPage(dt, base + index, framesLoaded));
     ASSERT_TRUE(dt.WaitFor("window.frames['banner'].document.images.length>0"));
     if (screen.phone) {
       // The tree gives its column to the content; the banner's menu button shows the tree over the whole width,
@@ -266,9 +258,9 @@ TEST_P(PhoneLayout, DemoShopFitsPhoneAndDesktop) {
     }
 
     // The pages on their own, as a link from elsewhere opens them.
-    ASSERT_TRUE(Open(dt, base + list, "document.images.length>0"));
+    ASSERT_TRUE(OpenPage(dt, base + list, "document.images.length>0"));
     check(QStringLiteral("list"));
-    ASSERT_TRUE(Open(dt, base + detail, "document.images.length>0"));
+    ASSERT_TRUE(OpenPage(dt, base + detail, "document.images.length>0"));
     check(QStringLiteral("detail"));
     // Into the cart from the detail page's buy button.
     dt.Eval("document.querySelector('input[type=image]').click()");

@@ -140,4 +140,19 @@ bool StartAspHost(Peer &peer, const QString &folder, int port) {
   return peer.process.waitForStarted(10000);
 }
 
+bool OpenPage(DevTools &dt, const QString &url, const QString &ready, int attempts, int msEach) {
+  for (int i = 0; i < attempts; ++i) {
+    dt.Send("Page.navigate", {{"url", url}});
+    if (dt.WaitFor("document.readyState=='complete'&&(" + ready + ")", msEach)) return true;
+  }
+  return false;
+}
+
+void BuyOnListPage(DevTools &dt, const QString &code, int quantity) {
+  dt.Eval(QStringLiteral("(function(){var f=Array.from(document.forms).find(f=>f.elements['pid']&&f.elements['pid'].value=='%1');"
+                         "f.elements['qty'].value='%2';f.querySelector('input[type=image]').click();})()")
+              .arg(code)
+              .arg(quantity));
+}
+
 } // namespace kelvo::test

@@ -40,6 +40,12 @@ private:
   QString m_session;
 };
 
+// Loads `url` in the page and waits until its document is complete and `ready` holds; navigates again after each
+// `msEach` milliseconds without it, `attempts` times at most.
+bool OpenPage(DevTools &dt, const QString &url, const QString &ready, int attempts = 50, int msEach = 1000);
+// Types a quantity into the form of the product whose "pid" is `code` on a list page and presses its buy button.
+void BuyOnListPage(DevTools &dt, const QString &code, int quantity);
+
 // Headless Chromium with a fresh profile and one page attached to `devTools`. Returns false (with the reason)
 // when the browser does not start or does not answer.
 class HeadlessChromium {
