@@ -55,6 +55,20 @@ void TAdminPage::AddUpdateServerButton() {
   connect(m_updateServer, &QPushButton::clicked, this, &TAdminPage::UpdateServerRequested);
 }
 
+QList<QPushButton *> TAdminPage::AddButtonRow(const QStringList &objectNames) {
+  QList<QPushButton *> buttons;
+  auto *row = new QHBoxLayout;
+  for (const QString &name : objectNames) {
+    auto *button = new QPushButton(this);
+    button->setObjectName(name);
+    row->addWidget(button);
+    buttons << button;
+  }
+  row->addStretch(1);
+  m_body->addLayout(row);
+  return buttons;
+}
+
 void TAdminPage::Watch(QWidget *c) {
   if (auto *box = qobject_cast<TColorBox *>(c)) connect(box, &TColorBox::ColorChosen, this, &TAdminPage::Modified);
   else if (auto *button = qobject_cast<TColorButton *>(c))

@@ -5,6 +5,7 @@
 #include "TAdminContext.h"
 #include "TAdminPages.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace kelvo {
@@ -42,6 +43,9 @@ protected:
   TAdminContext &Context() const { return m_context; }
   // Adds the "Update Server" button at the bottom of the page.
   void AddUpdateServerButton();
+  // Adds a row of buttons at the bottom of the page, left-aligned, with the object names given; returns them in
+  // that order (their texts come with the page's translation).
+  QList<QPushButton *> AddButtonRow(const QStringList &objectNames);
   // Connects the control's change signals to Modified (edits, spins, sliders, lists, check boxes, buttons).
   void Watch(QWidget *control);
   // Deletes the table's row shown in `row` of a grid over its view after `question` is answered Yes, and
