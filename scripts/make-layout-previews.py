@@ -4,8 +4,10 @@
 window's "Brief Product Layout" page. Run by hand when a layout is added or changed:
     scripts/make-layout-previews.py [data/Themes/_Common/Products]"""
 import pathlib
-import struct
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
+from canvas import Canvas  # noqa: E402
 
 W, H = 260, 160
 PAGE = (255, 255, 255)
@@ -16,37 +18,6 @@ SOFT = (150, 150, 150)
 PICTURE = (150, 185, 220)
 PRICE = (200, 60, 40)
 BUY = (60, 140, 70)
-
-
-class Canvas:
-    def __init__(self, w, h, fill):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-
-    def rect(self, x, y, w, h, c):
-        for yy in range(max(0, y), min(self.h, y + h)):
-            row = self.px[yy]
-            for xx in range(max(0, x), min(self.w, x + w)):
-                row[xx] = c
-
-    def frame(self, x, y, w, h, c):
-        self.rect(x, y, w, 1, c)
-        self.rect(x, y + h - 1, w, 1, c)
-        self.rect(x, y, 1, h, c)
-        self.rect(x + w - 1, y, 1, h, c)
-
-    def save_bmp(self, path):
-        stride = (self.w * 3 + 3) & ~3
-        pixels = bytearray()
-        for row in reversed(self.px):
-            line = bytearray()
-            for r, g, b in row:
-                line += bytes((b, g, r))
-            line += b"\0" * (stride - len(line))
-            pixels += line
-        header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-        path.write_bytes(header + info + pixels)
 
 
 def heading(c):

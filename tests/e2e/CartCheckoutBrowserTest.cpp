@@ -103,14 +103,7 @@ TEST(CartInBrowser, ProductsIntoTheCartAndThroughTheCheckout) {
   // Its amounts carry the cart page's symbol (the cart page is written in a Western character set, the form is
   // sent in UTF-8).
   EXPECT_EQ(dt.Eval("document.getElementById('subtotal').innerText").toString(), QString::fromUtf8("\u20ac34.50"));
-  dt.Eval(R"JS((function(){
-    var set=function(id,v){document.getElementById(id).value=v;};
-    set('CustomerName','Mei Lin'); set('CustomerEmail','mei@example.org'); set('Phone','02 5550 1234');
-    set('Address1','1 Harbour Street'); set('City','Sydney'); set('StateProvince','NSW'); set('PostCode','2000');
-    set('Country','Australia'); set('Geography','2'); set('AdditionalInstructions','Leave at the door');
-    Array.from(document.querySelectorAll('input[name=PaymentMethod]')).find(r=>
-      document.querySelector('label[for='+r.id+']').innerText=='Cheque').checked=true;
-    document.getElementById('PlaceOrder').click();})())JS");
+  PlaceChequeOrder(dt);
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('ordernumber')", 20000))
       << dt.Eval("document.body?document.body.innerText:''").toString().toStdString();
   const QString orderNumber = dt.Eval("document.getElementById('ordernumber').innerText").toString();

@@ -89,14 +89,7 @@ TEST(OrderRoad, FromTheShopperToTheConfirmationEmail) {
   dt.Eval("Array.from(document.forms['ordercart'].elements).find(e=>e.type=='submit').click()");
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('checkout')&&document.readyState=='complete'", 20000))
       << dt.Eval("document.body?document.body.innerText:''").toString().toStdString();
-  dt.Eval(R"JS((function(){
-    var set=function(id,v){document.getElementById(id).value=v;};
-    set('CustomerName','Mei Lin'); set('CustomerEmail','mei@example.org'); set('Phone','02 5550 1234');
-    set('Address1','1 Harbour Street'); set('City','Sydney'); set('StateProvince','NSW'); set('PostCode','2000');
-    set('Country','Australia'); set('Geography','2'); set('AdditionalInstructions','Leave at the door');
-    Array.from(document.querySelectorAll('input[name=PaymentMethod]')).find(r=>
-      document.querySelector('label[for='+r.id+']').innerText=='Cheque').checked=true;
-    document.getElementById('PlaceOrder').click();})())JS");
+  PlaceChequeOrder(dt);
   ASSERT_TRUE(dt.WaitFor("!!document.getElementById('ordernumber')", 20000))
       << dt.Eval("document.body?document.body.innerText:''").toString().toStdString();
   const quint32 number = dt.Eval("document.getElementById('ordernumber').innerText").toString().trimmed().toUInt();

@@ -155,4 +155,15 @@ void BuyOnListPage(DevTools &dt, const QString &code, int quantity) {
               .arg(quantity));
 }
 
+void PlaceChequeOrder(DevTools &dt) {
+  dt.Eval(R"JS((function(){
+    var set=function(id,v){document.getElementById(id).value=v;};
+    set('CustomerName','Mei Lin'); set('CustomerEmail','mei@example.org'); set('Phone','02 5550 1234');
+    set('Address1','1 Harbour Street'); set('City','Sydney'); set('StateProvince','NSW'); set('PostCode','2000');
+    set('Country','Australia'); set('Geography','2'); set('AdditionalInstructions','Leave at the door');
+    Array.from(document.querySelectorAll('input[name=PaymentMethod]')).find(r=>
+      document.querySelector('label[for='+r.id+']').innerText=='Cheque').checked=true;
+    document.getElementById('PlaceOrder').click();})())JS");
+}
+
 } // namespace kelvo::test

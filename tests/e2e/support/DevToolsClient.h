@@ -46,6 +46,11 @@ bool OpenPage(DevTools &dt, const QString &url, const QString &ready, int attemp
 // Types a quantity into the form of the product whose "pid" is `code` on a list page and presses its buy button.
 void BuyOnListPage(DevTools &dt, const QString &code, int quantity);
 
+// Fills TallyHost's checkout form shown in the page as the shopper Mei Lin (mei@example.org, phone 02 5550 1234,
+// 1 Harbour Street, Sydney NSW 2000, Australia, geography 2, instructions "Leave at the door"), chooses to pay
+// by cheque and places the order.
+void PlaceChequeOrder(DevTools &dt);
+
 // Headless Chromium with a fresh profile and one page attached to `devTools`. Returns false (with the reason)
 // when the browser does not start or does not answer.
 class HeadlessChromium {
