@@ -5,10 +5,12 @@ Run after lupdate has added new texts (cmake --build build --target kelvo_admin_
 every source text must have an entry here, so a missing translation fails loudly instead of shipping an
 English text in the Chinese build.
 """
-import html
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "lib"))
+from ts_text import markup, plain  # noqa: E402
 
 ZH = {
     # cards and payment methods
@@ -425,15 +427,6 @@ ZH = {
     "Sending settings to the server is not part of this installation. The changes stay marked until they are sent.":
         "這個安裝版本不包含傳送設定到伺服器的功能。變更會一直保持標記，直到送出為止。",
 }
-
-
-def plain(raw: str) -> str:
-    return html.unescape(raw.replace('<byte value="xd"/>', "\r"))
-
-
-def markup(text: str) -> str:
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-    return escaped.replace("'", "&apos;").replace("\r", '<byte value="xd"/>')
 
 
 def fill(path: Path) -> int:

@@ -6,10 +6,12 @@ Every text still unfinished must have an entry here, so a missing translation fa
 English text in the Chinese build. Texts already translated are left as they are. Plural texts (%n) get their one
 Chinese form.
 """
-import html
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "lib"))
+from ts_text import markup, plain  # noqa: E402
 
 ZH = {
     # catalogue rules and the summary of an import
@@ -198,15 +200,6 @@ FILES = [
     "src/import/core/translations/kelvo_import_zh_TW.ts",
     "src/import/ui/translations/kelvo_import_ui_zh_TW.ts",
 ]
-
-
-def plain(raw: str) -> str:
-    return html.unescape(raw.replace('<byte value="xd"/>', "\r"))
-
-
-def markup(text: str) -> str:
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-    return escaped.replace("'", "&apos;").replace("\r", '<byte value="xd"/>')
 
 
 def fill(path: Path) -> int:

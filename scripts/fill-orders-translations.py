@@ -5,10 +5,12 @@ Run after lupdate has added new texts (cmake --build build --target kelvo_orders
 in FILES). Every text still unfinished must have an entry here, so a missing translation fails loudly instead
 of shipping an English text in the Chinese build. Texts already translated are left as they are.
 """
-import html
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "lib"))
+from ts_text import markup, plain  # noqa: E402
 
 ZH = {
     # order model and download
@@ -170,15 +172,6 @@ FILES = [
     "src/common/translations/kelvo_common_zh_TW.ts",
     "src/common/widgets/translations/kelvo_common_widgets_zh_TW.ts",
 ]
-
-
-def plain(raw: str) -> str:
-    return html.unescape(raw.replace('<byte value="xd"/>', "\r"))
-
-
-def markup(text: str) -> str:
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-    return escaped.replace("'", "&apos;").replace("\r", '<byte value="xd"/>')
 
 
 def fill(path: Path) -> int:

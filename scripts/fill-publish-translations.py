@@ -6,10 +6,12 @@ Run after lupdate has added new texts. Only unfinished translations are filled (
 shared file are left alone); a publishing text without an entry here fails loudly instead of shipping an
 English text in the Chinese build.
 """
-import html
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "lib"))
+from ts_text import markup, plain  # noqa: E402
 
 ZH = {
     # site file manager
@@ -291,15 +293,6 @@ ZH = {
     "Generating....": "產生中....",
     "Generating your Web Site": "正在產生您的網站",
 }
-
-
-def plain(raw: str) -> str:
-    return html.unescape(raw.replace('<byte value="xd"/>', "\r"))
-
-
-def markup(text: str) -> str:
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-    return escaped.replace("'", "&apos;").replace("\r", '<byte value="xd"/>')
 
 
 def fill(path: Path) -> int:

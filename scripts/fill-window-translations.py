@@ -4,10 +4,12 @@
 Run after lupdate has added new texts: every source text must have an entry here, so a missing
 translation fails loudly instead of shipping an English text in the Chinese build.
 """
-import html
 import re
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "lib"))
+from ts_text import markup, plain  # noqa: E402
 
 ZH = {
     # catalogue window
@@ -345,15 +347,6 @@ ZH.update({
     "Web Link": "網頁連結",
     "Workflow": "工作流程",
 })
-
-
-def plain(raw: str) -> str:
-    return html.unescape(raw.replace('<byte value="xd"/>', "\r"))
-
-
-def markup(text: str) -> str:
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-    return escaped.replace("'", "&apos;").replace("\r", '<byte value="xd"/>')
 
 
 def fill(path: Path) -> int:
