@@ -41,6 +41,52 @@ TEST(HostingForm, DecodesPlusPercentAndCodePages) {
   for (const char *bad : {"a=%", "a=%4", "a=%zz", "%G1=x"}) EXPECT_FALSE(TFormFields::Parse(bad)) << bad;
 }
 
+TEST(HostingForm, NamesInAnyFormAndEveryFieldInOrder) {
+  // An escaped or "+"-spaced name is found by its decoded text, and a non-ASCII name by its text in any case.
+  auto f = TFormFields::Parse("%4Derchant%49D=7&my+name=a+b&%C3%84pfel=3&x=1&X=2&q=%25&p=%2B1&e", 0);
+  ASSERT_TRUE(f);
+  struct Case {
+    QString name;
+    bool present;
+    QString value;
+  };
+  const Case cases[] = {{"merchantid", true, "7"},         {"MY NAME", true, "a b"},
+                        {QString::fromUtf8("\xC3\xA4PFEL"), true, "3"}, {"x", true, "1"},
+                        {"q", true, "%"},                  {"p", true, "+1"},
+                        {"e", true, ""},                   {"my+name", false, ""}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(f->Has(c.name), c.present) << qPrintable(c.name);
+    EXPECT_EQ(f->Value(c.name), c.value) << qPrintable(c.name);
+    // The same name as Latin-1 and as UTF-8 bytes, the value read into a buffer kept by the caller.
+    QString buffer = "left over";
+    const QByteArray latin1 = c.name.toLatin1(), utf8 = c.name.toUtf8();
+    EXPECT_EQ(f->Value(QLatin1StringView(latin1), buffer).toString(), c.value) << qPrintable(c.name);
+    EXPECT_EQ(f->Value(QUtf8StringView(utf8), buffer).toString(), c.value) << qPrintable(c.name);
+  }
+  EXPECT_EQ(f->Values("X"), QStringList({"1", "2"}));
+  const QList<QPair<QString, QString>> pairs = {{"Merchant" "ID", "7"}, {"my name", "a b"},
+                                                {QString::fromUtf8("\xC3\x84pfel"), "3"}, {"x", "1"}, {"X", "2"},
+                                                {"q", "%"}, {"p", "+1"}, {"e", ""}};
+  EXPECT_EQ(f->Pairs(), pairs);
+  // Fields added to a parsed form join it; a form of many fields keeps finding each by its first value.
+  f->Add("added", "yes");
+  f->Add("x", "3");
+  EXPECT_EQ(f->Value("ADDED"), "yes");
+  EXPECT_EQ(f->Values("x"), QStringList({"1", "2", "3"}));
+  TFormFields many;
+  for (int i = 0; i < 300; ++i) many.Add(QString("field%1").arg(i), QString::number(i * 2));
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(many.Value(QString("FIELD%1").arg(i)), QString::number(i * 2)) << i;
+  EXPECT_FALSE(many.Has("field300"));
+  EXPECT_FALSE(TFormFields().Has("x"));
+  EXPECT_EQ(TFormFields().Value("x"), QString());
+  // The form keeps the bytes it was read from, whatever becomes of the caller's copy.
+  QByteArray body = "a=first";
+  const auto kept = TFormFields::Parse(body);
+  body.replace(0, 7, "b=other");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Value("a"), "first");
+}
+
 TEST(HostingForm, Numbers) {
   struct Case {
     const char *text;

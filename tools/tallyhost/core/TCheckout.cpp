@@ -1,6 +1,7 @@
 #include "TCheckout.h"
 
 #include <QRegularExpression>
+#include <cstdio>
 #include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,26 @@ QString productLabel(const TCartLine &line) {
   return QString("product \"%1\"").arg(line.code.isEmpty() ? line.name : line.code);
 }
 
-double amountField(const TFormFields &post, const QString &name, const TCartLine &line, bool required) {
-  const QString text = post.Value(name);
+// The numbered field names of a cart line ("unitprice2"), made in a buffer of their own: a cart post asks for
+// about fifteen per line.
+class TLineField {
+public:
+  explicit TLineField(qint64 line) : line_(static_cast<long long>(line)) {}
+  QLatin1StringView operator()(const char *prefix) { return made(std::snprintf(name_, sizeof name_, "%s%lld", prefix, line_)); }
+  // The ASP cart's custom-field pair `k` of the line ("Products_3_CF0_Field"); its lines are numbered from 1.
+  QLatin1StringView CustomField(int k, const char *part) {
+    return made(std::snprintf(name_, sizeof name_, "Products_%lld_CF%d_%s", line_ + 1, k, part));
+  }
+
+private:
+  QLatin1StringView made(int n) const { return QLatin1StringView(name_, qsizetype(std::clamp(n, 0, int(sizeof name_) - 1))); }
+  long long line_;
+  char name_[64];
+};
+
+double amountField(const TFormFields &post, QLatin1StringView name, const TCartLine &line, bool required,
+                   QString &buffer) {
+  const QStringView text = post.Value(name, buffer);
   if (text.trimmed().isEmpty()) {
     if (required) throw THostError(QString("The field \"%1\" of %2 is missing.").arg(name, productLabel(line)));
     return 0;
@@ -25,8 +44,8 @@ double amountField(const TFormFields &post, const QString &name, const TCartLine
   return *v;
 }
 
-double rateField(const TFormFields &post, const QString &name, const TCartLine &line) {
-  const double v = amountField(post, name, line, false);
+double rateField(const TFormFields &post, QLatin1StringView name, const TCartLine &line, QString &buffer) {
+  const double v = amountField(post, name, line, false, buffer);
   if (v > 1)
     throw THostError(
         QString("The tax rate \"%1\" of %2 is not a fraction from 0 to 1.").arg(name, productLabel(line)));
@@ -83,20 +102,11 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
   cart.version = limited(post.Value("Version"), 100);
   cart.money = postedMoneyFormat(post);
   double amount = 0;
-  // The numbered field names of a line, made in one buffer kept for the whole post (a cart post asks for
-  // about fifteen per line).
-  QString key;
-  key.reserve(32);
+  QString buffer; // the values read, one after the other
   for (qint64 i = 0; i < *count; ++i) {
-    const QString n = QString::number(i);
-    const auto field = [&](const char *prefix) -> const QString & {
-      key.resize(0);
-      key.append(QLatin1StringView(prefix));
-      key.append(n);
-      return key;
-    };
+    TLineField field(i);
     if (!post.Has(field("quantity"))) throw THostError(QString("Product line %1 is missing.").arg(i + 1));
-    const auto qty = ParseWhole(post.Value(field("quantity")));
+    const auto qty = ParseWhole(post.Value(field("quantity"), buffer));
     if (!qty || *qty <= 0) continue; // the cart pages drop such lines too
     TCartLine l;
     l.code = limited(post.Value(field("prodcode")), 200);
@@ -105,32 +115,34 @@ TCart ParseCartPost(const TFormFields &post, qint64 merchantId) {
       throw THostError(QString("Product line %1 has neither a product code nor a name.").arg(i + 1));
     if (*qty > TCheckoutLimits::kMaxQuantity)
       throw THostError(QString("The quantity of %1 is too large.").arg(productLabel(l)));
-    if (post.Has(field("MerchantID")) && post.Value(field("MerchantID")).trimmed() != mid)
+    if (post.Has(field("MerchantID")) && post.Value(field("MerchantID"), buffer).trimmed() != mid)
       throw THostError(QString("The %1 belongs to another merchant.").arg(productLabel(l)));
     l.quantity = *qty;
-    l.unitPrice = amountField(post, field("unitprice"), l, true);
-    if (post.Has(field("unitpriceextax")) && !post.Value(field("unitpriceextax")).trimmed().isEmpty()) {
-      const double ex = amountField(post, field("unitpriceextax"), l, true);
+    l.unitPrice = amountField(post, field("unitprice"), l, true, buffer);
+    if (!post.Value(field("unitpriceextax"), buffer).trimmed().isEmpty()) {
+      const double ex = amountField(post, field("unitpriceextax"), l, true, buffer);
       if (std::fabs(ex - l.unitPrice) > 0.005)
         throw THostError(QString("The prices of %1 do not agree.").arg(productLabel(l)));
     }
-    l.domesticTax = rateField(post, field("domestictax"), l);
-    l.internationalTax = rateField(post, field("internationaltax"), l);
-    l.delivery[0] = amountField(post, field("localdelivery"), l, false);
-    l.delivery[1] = amountField(post, field("interstatedelivery"), l, false);
-    l.delivery[2] = amountField(post, field("internationaldelivery"), l, false);
-    l.weight = amountField(post, field("prodweight"), l, false);
+    l.domesticTax = rateField(post, field("domestictax"), l, buffer);
+    l.internationalTax = rateField(post, field("internationaltax"), l, buffer);
+    l.delivery[0] = amountField(post, field("localdelivery"), l, false, buffer);
+    l.delivery[1] = amountField(post, field("interstatedelivery"), l, false, buffer);
+    l.delivery[2] = amountField(post, field("internationaldelivery"), l, false, buffer);
+    l.weight = amountField(post, field("prodweight"), l, false, buffer);
     // Custom-field choices: the standard cart's "customfields" text, or the ASP cart's numbered pairs.
     QStringList custom;
     // The standard cart sends one "name: value" line per field.
-    const QString plain = limited(post.Value(field("customfields")));
-    if (!plain.isEmpty()) custom.append(plain.toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
+    const QStringView plain = post.Value(field("customfields"), buffer).trimmed();
+    if (!plain.isEmpty())
+      custom.append(plain.left(TCheckoutLimits::kMaxTextLength).toString().toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br>"));
+    // The ASP cart's pairs are numbered from 1.
     for (int k = 0; k < TCheckoutLimits::kMaxCustomFields; ++k) {
-      const QString base = u"Products_" % QString::number(i + 1) % u"_CF" % QString::number(k) % u'_';
-      if (!post.Has(base + "Field")) break;
+      const QLatin1StringView name = field.CustomField(k, "Field");
+      if (!post.Has(name)) break;
+      const QString fieldName = limited(post.Value(name), 200).toHtmlEscaped();
       custom.append(QString("<b>%1:</b>&nbsp;%2")
-                        .arg(limited(post.Value(base + "Field"), 200).toHtmlEscaped(),
-                             limited(post.Value(base + "Value")).toHtmlEscaped()));
+                        .arg(fieldName, limited(post.Value(field.CustomField(k, "Value"))).toHtmlEscaped()));
     }
     l.customFields = custom.join("<br>");
     amount += l.unitPrice * (1 + std::max(l.domesticTax, l.internationalTax)) * double(l.quantity);

@@ -1,6 +1,8 @@
 #include "TFormFields.h"
 
 #include <QStringDecoder>
+#include <QtMath>
+#include <type_traits>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -96,77 +98,223 @@ QString DecodeReceivedText(const QByteArray &bytes, int codePage) {
 
 namespace {
 
-// One encoded name or value as text.
-std::optional<QString> decodePiece(QByteArrayView piece, int codePage) {
-  bool plain = true; // ASCII without escapes: the text is the bytes
+// A piece of a post that reads as it stands: ASCII without escapes.
+bool isPlain(QByteArrayView piece) {
   for (const char c : piece)
-    if (c == '%' || c == '+' || uchar(c) >= 0x80) {
-      plain = false;
-      break;
+    if (c == '%' || c == '+' || uchar(c) >= 0x80) return false;
+  return true;
+}
+
+// Every "%" of the piece is followed by two hexadecimal digits.
+bool escapesValid(QByteArrayView piece) {
+  for (qsizetype i = piece.indexOf('%'); i >= 0; i = piece.indexOf('%', i + 3))
+    if (i + 2 >= piece.size() || hexValue(piece.at(i + 1)) < 0 || hexValue(piece.at(i + 2)) < 0) return false;
+  return true;
+}
+
+// One encoded name or value as text (its escapes already checked).
+QString decodePiece(QByteArrayView piece, int codePage) {
+  if (isPlain(piece)) return QString::fromLatin1(piece);
+  return DecodeReceivedText(*percentDecode(piece), codePage);
+}
+
+// Names are hashed and compared without regard to letter case.
+size_t foldedHash(QStringView text) {
+  size_t h = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    h = h * 31 + (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode());
+  }
+  return h;
+}
+size_t foldedHash(QByteArrayView ascii) {
+  size_t h = 0;
+  for (const char c : ascii) h = h * 31 + uchar(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return h;
+}
+
+// The bytes of a name given as Latin-1 or UTF-8 that is ASCII only; nothing for other names.
+std::optional<QByteArrayView> asciiName(QAnyStringView name) {
+  return name.visit([](auto view) -> std::optional<QByteArrayView> {
+    if constexpr (std::is_same_v<decltype(view), QStringView>) {
+      return std::nullopt;
+    } else {
+      const QByteArrayView bytes(view.data(), view.size());
+      for (const char c : bytes)
+        if (uchar(c) >= 0x80) return std::nullopt;
+      return bytes;
     }
-  if (plain) return QString::fromLatin1(piece);
-  const auto bytes = percentDecode(piece);
-  if (!bytes) return std::nullopt;
-  return DecodeReceivedText(*bytes, codePage);
+  });
+}
+
+size_t nameHash(QAnyStringView name) {
+  if (const auto ascii = asciiName(name)) return foldedHash(*ascii);
+  return foldedHash(QStringView(name.toString()));
+}
+
+bool sameAscii(QByteArrayView a, QByteArrayView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char x = a.at(i), y = b.at(i);
+    if (x >= 'A' && x <= 'Z') x = char(x + 32);
+    if (y >= 'A' && y <= 'Z') y = char(y + 32);
+    if (x != y) return false;
+  }
+  return true;
 }
 
 } // namespace
 
 std::optional<TFormFields> TFormFields::Parse(const QByteArray &encoded, int codePage) {
   TFormFields f;
-  const qsizetype expected = encoded.count('&') + 1;
-  f.pairs_.reserve(expected);
-  f.first_.reserve(expected);
-  for (qsizetype start = 0; start < encoded.size();) {
-    qsizetype end = encoded.indexOf('&', start);
-    if (end < 0) end = encoded.size();
-    const QByteArrayView pair(encoded.constData() + start, end - start);
+  f.encoded_ = encoded; // shared: the pieces below point into this copy's bytes
+  f.codePage_ = codePage;
+  const QByteArrayView all(f.encoded_);
+  const qsizetype expected = all.count('&') + 1;
+  f.fields_.reserve(expected);
+  f.rehash(size_t(std::max<qsizetype>(16, qNextPowerOfTwo(quint64(expected) * 2))));
+  for (qsizetype start = 0; start < all.size();) {
+    qsizetype end = all.indexOf('&', start);
+    if (end < 0) end = all.size();
+    const QByteArrayView pair = all.sliced(start, end - start);
     start = end + 1;
     if (pair.isEmpty()) continue;
     const qsizetype eq = pair.indexOf('=');
-    const auto name = decodePiece(eq < 0 ? pair : pair.first(eq), codePage);
-    const auto value = decodePiece(eq < 0 ? QByteArrayView() : pair.sliced(eq + 1), codePage);
-    if (!name || !value) return std::nullopt;
-    f.Add(*name, *value);
+    const QByteArrayView name = eq < 0 ? pair : pair.first(eq);
+    TField field;
+    field.value = eq < 0 ? QByteArrayView() : pair.sliced(eq + 1);
+    if (!escapesValid(name) || !escapesValid(field.value)) return std::nullopt;
+    if (isPlain(name)) {
+      field.name = name;
+      field.hash = foldedHash(name);
+    } else {
+      field.ownName = f.own_.size();
+      f.own_.append(decodePiece(name, codePage));
+      field.hash = foldedHash(QStringView(f.own_.constLast()));
+    }
+    f.append(field);
   }
   return f;
 }
 
-size_t qHash(const TFormFields::TName &name, size_t seed) noexcept {
-  size_t h = seed;
-  for (const QChar c : name.text) {
-    const char16_t u = c.unicode();
-    h = h * 31 + (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode());
+bool TFormFields::sameName(const TField &field, QAnyStringView name) const {
+  if (field.ownName < 0)
+    if (const auto ascii = asciiName(name)) return sameAscii(field.name, *ascii);
+  const QAnyStringView own = field.ownName < 0 ? QAnyStringView(QLatin1StringView(field.name))
+                                               : QAnyStringView(own_.at(field.ownName));
+  return QAnyStringView::compare(own, name, Qt::CaseInsensitive) == 0;
+}
+
+QString TFormFields::nameOf(const TField &field) const {
+  return field.ownName < 0 ? QString::fromLatin1(field.name) : own_.at(field.ownName);
+}
+
+void TFormFields::decodeValue(const TField &field, QString &out) const {
+  if (field.ownValue >= 0) {
+    out = own_.at(field.ownValue);
+  } else if (isPlain(field.value)) {
+    out.resize(field.value.size());
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    for (const char c : field.value) *d++ = char16_t(uchar(c));
+  } else {
+    out = DecodeReceivedText(*percentDecode(field.value), codePage_);
   }
-  return h;
+}
+
+qsizetype TFormFields::find(QAnyStringView name, size_t hash) const {
+  const size_t mask = size_t(slots_.size()) - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const qsizetype at = slots_.at(qsizetype(i));
+    if (at < 0) return -1;
+    const TField &field = fields_.at(at);
+    if (field.hash == hash && sameName(field, name)) return at;
+  }
+}
+
+void TFormFields::rehash(size_t size) {
+  slots_.fill(-1, qsizetype(size));
+  const size_t mask = size - 1;
+  for (qsizetype at = 0; at < fields_.size(); ++at) {
+    const TField &field = fields_.at(at);
+    const QString name = nameOf(field);
+    if (find(name, field.hash) >= 0) continue; // a later field of a name seen before
+    size_t i = field.hash & mask;
+    while (slots_.at(qsizetype(i)) >= 0) i = (i + 1) & mask;
+    slots_[qsizetype(i)] = at;
+  }
+}
+
+void TFormFields::append(TField field) {
+  if (slots_.size() < 2 * (fields_.size() + 1)) rehash(size_t(std::max<qsizetype>(16, slots_.size() * 2)));
+  const qsizetype at = fields_.size();
+  const bool first = field.ownName < 0 ? find(QLatin1StringView(field.name), field.hash) < 0
+                                       : find(own_.at(field.ownName), field.hash) < 0;
+  fields_.append(field);
+  if (!first) return;
+  const size_t mask = size_t(slots_.size()) - 1;
+  size_t i = field.hash & mask;
+  while (slots_.at(qsizetype(i)) >= 0) i = (i + 1) & mask;
+  slots_[qsizetype(i)] = at;
 }
 
 void TFormFields::Add(const QString &name, const QString &value) {
-  if (!first_.contains(TName{name})) first_.insert(TName{name}, pairs_.size());
-  pairs_.append({name, value});
+  TField field;
+  field.ownName = own_.size();
+  own_.append(name);
+  field.ownValue = own_.size();
+  own_.append(value);
+  field.hash = foldedHash(QStringView(name));
+  append(field);
 }
 
-bool TFormFields::Has(const QString &name) const { return first_.contains(TName{name}); }
-
-QString TFormFields::Value(const QString &name) const {
-  const auto it = first_.constFind(TName{name});
-  return it == first_.constEnd() ? QString() : pairs_.at(*it).second;
+bool TFormFields::Has(QAnyStringView name) const {
+  return !slots_.isEmpty() && find(name, nameHash(name)) >= 0;
 }
 
-QStringList TFormFields::Values(const QString &name) const {
+QString TFormFields::Value(QAnyStringView name) const {
+  QString text;
+  Value(name, text);
+  return text;
+}
+
+QStringView TFormFields::Value(QAnyStringView name, QString &buffer) const {
+  const qsizetype at = slots_.isEmpty() ? -1 : find(name, nameHash(name));
+  if (at < 0) {
+    buffer.resize(0);
+    return QStringView();
+  }
+  decodeValue(fields_.at(at), buffer);
+  return buffer;
+}
+
+QStringList TFormFields::Values(QAnyStringView name) const {
   QStringList r;
-  for (const auto &p : pairs_)
-    if (p.first.compare(name, Qt::CaseInsensitive) == 0) r.append(p.second);
+  for (const TField &field : fields_)
+    if (sameName(field, name)) {
+      r.append(QString());
+      decodeValue(field, r.last());
+    }
   return r;
 }
 
-std::optional<double> ParseDecimal(const QString &text) {
-  const QString t = text.trimmed();
+QList<QPair<QString, QString>> TFormFields::Pairs() const {
+  QList<QPair<QString, QString>> r;
+  r.reserve(fields_.size());
+  for (const TField &field : fields_) {
+    QString value;
+    decodeValue(field, value);
+    r.append({nameOf(field), value});
+  }
+  return r;
+}
+
+std::optional<double> ParseDecimal(QStringView text) {
+  const QStringView t = text.trimmed();
   if (t.isEmpty() || t.size() > 40) return std::nullopt;
   // Checked character by character, then converted by std::from_chars (no locale, no allocation).
   char buffer[48];
   qsizetype n = 0;
-  const bool comma = !t.contains('.');
+  const bool comma = !t.contains(u'.');
   int dots = 0, digits = 0;
   bool exponent = false;
   for (qsizetype i = 0; i < t.size(); ++i) {
@@ -196,8 +344,8 @@ std::optional<double> ParseDecimal(const QString &text) {
   return v;
 }
 
-std::optional<qint64> ParseWhole(const QString &text) {
-  const QString t = text.trimmed();
+std::optional<qint64> ParseWhole(QStringView text) {
+  const QStringView t = text.trimmed();
   if (t.isEmpty() || t.size() > 18) return std::nullopt;
   for (qsizetype i = 0; i < t.size(); ++i) {
     const QChar c = t.at(i);
