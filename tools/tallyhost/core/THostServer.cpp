@@ -26,8 +26,15 @@ QByteArray randomBytes(int n) {
   return b;
 }
 
-THostReply html(int status, const QByteArray &body) { return THostReply{status, "text/html; charset=utf-8", body}; }
-THostReply text(const QByteArray &body, int status = 200) { return THostReply{status, "text/plain; charset=utf-8", body}; }
+// The content types are made once and shared by the replies.
+THostReply html(int status, const QByteArray &body) {
+  static const QByteArray type = "text/html; charset=utf-8";
+  return THostReply{status, type, body};
+}
+THostReply text(const QByteArray &body, int status = 200) {
+  static const QByteArray type = "text/plain; charset=utf-8";
+  return THostReply{status, type, body};
+}
 
 
 const QString kWrongLogin = "Invalid user name or password.";

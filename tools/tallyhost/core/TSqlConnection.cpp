@@ -27,6 +27,11 @@ void createPrivateFile(const QString &fileName) {
 } // namespace
 
 TSqlConnection::TSqlConnection(const QString &fileName, bool create) {
+  // Without the memory statistics, SQLite's allocations take no lock shared by every connection (the readers,
+  // the writer and the checkpointer run on different threads at once). Set before SQLite starts; once it has
+  // started (another part of the process opened a database first) the call is refused and changes nothing.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  Q_UNUSED(configured);
   if (create) createPrivateFile(fileName);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(fileName.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
