@@ -7,6 +7,7 @@
 #include "THostDatabase.h"
 #include "TestEnvironment.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <atomic>
@@ -269,6 +270,38 @@ TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteady
   // largest extent it reached, a few times the 1000 pages after which it is copied.
   EXPECT_LT(QFileInfo(file + "-wal").size(), 48 * 1024 * 1024);
   EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), kCarts);
+}
+
+TEST(HostingCommitQueue, CommitsReachTheDatabaseFileSoonWhenTheLogStaysShort) {
+  // A few carts, far fewer pages than the log is copied after: they still reach the database file itself
+  // (and the disk) shortly after, without another write coming along.
+  const QString folder = MakeTempFolder("commitqueue-idle");
+  const QString file = folder + "/host.db";
+  THostDatabaseOptions options;
+  options.maxOpenCartsPerClient = 0;
+  THostDatabase db(file, options);
+  const qint64 m = db.AddMerchant("alice", "x");
+  constexpr int kCarts = 40;
+  for (int i = 0; i < kCarts; ++i) {
+    TCart c;
+    c.token = QString("%1").arg(i, 32, 16, QChar('0'));
+    c.merchantId = m;
+    c.created = QDateTime::currentDateTimeUtc();
+    TCartLine l;
+    l.code = "P1";
+    l.quantity = 1;
+    c.lines = {l};
+    ASSERT_TRUE(db.StoreCart(c, "192.0.2.1"));
+  }
+  // The database file alone, copied away from its log, holds every cart.
+  const auto inFileAlone = [&] {
+    const QString copy = folder + "/alone.db";
+    QFile::remove(copy);
+    QFile::remove(copy + "-wal");
+    QFile::remove(copy + "-shm");
+    return QFile::copy(file, copy) && CountRows(copy, "SELECT COUNT(*) FROM checkouts") == kCarts;
+  };
+  EXPECT_TRUE(waitFor(inFileAlone));
 }
 
 } // namespace

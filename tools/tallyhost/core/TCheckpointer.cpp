@@ -15,7 +15,14 @@ TCheckpointer::TCheckpointer(const QString &fileName, TSqlConnection &writer, in
       // pages itself, right after its commit (waiting for this thread's copy to end first), and its next
       // write starts the log afresh.
       writer.Checkpoint(true);
-    } else if (logPages >= pages_) {
+    } else if (logPages < requestedAt_) {
+      requestedAt_ = 0; // the log started again from its beginning
+    }
+    // One copy per `pages` pages the log grew. Asked after every commit, the thread copied a few pages at a
+    // time and flushed the log and the database to disk for each (most of the server's time went there);
+    // the log reaches the disk at least as often as before it passes `pages` pages the first time.
+    if (logPages >= requestedAt_ + pages_ && logPages < kCatchUpFactor * pages_) {
+      requestedAt_ = logPages;
       request();
     }
   });
@@ -42,8 +49,10 @@ void TCheckpointer::request() {
 void TCheckpointer::loop() {
   for (;;) {
     {
+      // Also a second after the last copy: the pages committed since then reach the disk even when the log
+      // grows no further (a copy with nothing to copy costs next to nothing and flushes nothing).
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      wake_.wait_for(lock, kIdleCopy, [this] { return wanted_ || stopping_; });
       if (stopping_) return;
       wanted_ = false;
     }
