@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <boost/beast/http.hpp>
+#include <QSet>
+#include <QRegularExpression>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -142,6 +145,29 @@ QList<QPair<QString, QString>> standardLine(int i, const QString &code, const QS
           {"unitprice" + n, price},       {"domestictax" + n, "0.10"},      {"internationaltax" + n, "0.00"},
           {"localdelivery" + n, "1.00"},  {"interstatedelivery" + n, "2.00"}, {"internationaldelivery" + n, "5.00"},
           {"prodweight" + n, "0.50"},     {"unitpriceextax" + n, price},    {"customfields" + n, ""}};
+}
+
+TEST(HostingCart, TokensAreRandomHexadecimalAndNeverRepeat) {
+  // Several draws of the generator's pool on one thread, and tokens made on other threads meanwhile.
+  QSet<QString> tokens;
+  static const QRegularExpression form("^[0-9a-f]{32}$");
+  QStringList others;
+  std::thread other([&] {
+    for (int i = 0; i < 100; ++i) others.append(NewCartToken());
+  });
+  for (int i = 0; i < 100; ++i) {
+    const QString t = NewCartToken();
+    EXPECT_TRUE(form.match(t).hasMatch()) << t.toStdString();
+    tokens.insert(t);
+  }
+  other.join();
+  for (const QString &t : others) tokens.insert(t);
+  EXPECT_EQ(tokens.size(), 200);
+  // Every digit turns up: the bytes are not cut short or left at zero.
+  QSet<QChar> used;
+  for (const QString &t : tokens)
+    for (const QChar c : t) used.insert(c);
+  EXPECT_EQ(used.size(), 16);
 }
 
 TEST(HostingCart, ReadsStandardAndAspLines) {

@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -272,6 +273,17 @@ TEST_P(TallyHostServer, OrderIsHandedOutAgainUntilConfirmed) {
   EXPECT_TRUE(listing.contains(QString("Order %1 (confirmed)").arg(first))) << listing.toStdString();
   EXPECT_TRUE(listing.contains(QString("Order %1 (confirmed)").arg(second)));
   EXPECT_TRUE(listing.contains("Line: 1 x B2 \"Product B2\" at 10.00 tax rate 0.1"));
+}
+
+TEST_P(TallyHostServer, EveryCheckoutGetsATokenOfItsOwn) {
+  // More checkouts than one draw of random bytes serves: each token is 128 bits in hexadecimal, none repeats.
+  QSet<QString> tokens;
+  for (int i = 0; i < 40; ++i) {
+    const QString t = token(checkout(line(0, "T1", "Tea", 1, "4.00", "0.05"), 1).body);
+    ASSERT_EQ(t.size(), 32) << i;
+    tokens.insert(t);
+  }
+  EXPECT_EQ(tokens.size(), 40);
 }
 
 TEST_P(TallyHostServer, CheckoutKeepsTheCartOnTheServer) {

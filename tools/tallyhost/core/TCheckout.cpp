@@ -1,7 +1,9 @@
 #include "TCheckout.h"
 
 #include <QRegularExpression>
-#include <cstdio>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <charconv>
 #include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
@@ -18,17 +20,39 @@ QString productLabel(const TCartLine &line) {
 // about fifteen per line.
 class TLineField {
 public:
-  explicit TLineField(qint64 line) : line_(static_cast<long long>(line)) {}
-  QLatin1StringView operator()(const char *prefix) { return made(std::snprintf(name_, sizeof name_, "%s%lld", prefix, line_)); }
+  explicit TLineField(qint64 line) : line_(line) {}
+  QLatin1StringView operator()(const char *prefix) {
+    n_ = 0;
+    put(prefix);
+    put(line_);
+    return made();
+  }
   // The ASP cart's custom-field pair `k` of the line ("Products_3_CF0_Field"); its lines are numbered from 1.
   QLatin1StringView CustomField(int k, const char *part) {
-    return made(std::snprintf(name_, sizeof name_, "Products_%lld_CF%d_%s", line_ + 1, k, part));
+    n_ = 0;
+    put("Products_");
+    put(line_ + 1);
+    put("_CF");
+    put(k);
+    put("_");
+    put(part);
+    return made();
   }
 
 private:
-  QLatin1StringView made(int n) const { return QLatin1StringView(name_, qsizetype(std::clamp(n, 0, int(sizeof name_) - 1))); }
-  long long line_;
-  char name_[64];
+  void put(const char *text) {
+    while (*text && n_ < kSize) name_[n_++] = *text++;
+  }
+  void put(qint64 number) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    for (const char *d = digits; d < end && n_ < kSize; ++d) name_[n_++] = *d;
+  }
+  QLatin1StringView made() const { return QLatin1StringView(name_, n_); }
+  static constexpr qsizetype kSize = 64;
+  qint64 line_;
+  char name_[kSize];
+  qsizetype n_ = 0;
 };
 
 double amountField(const TFormFields &post, QLatin1StringView name, const TCartLine &line, bool required,
@@ -339,6 +363,29 @@ TOrder BuildOrder(const TCart &cart, const TMerchantSettings &s, const TFormFiel
   for (const TCartLine &l : cart.lines)
     o.lines.append(TOrderLine{l.quantity, l.name, l.code, l.unitPrice, LineTaxRate(l, o.geography), l.customFields});
   return o;
+}
+
+// The random bytes are drawn from OpenSSL's generator
+// 512 at a time per thread (one call of the generator, with its locks and checks, served one in three dozen
+// checkout posts); each token's bytes are wiped from the pool when taken.
+QString NewCartToken() {
+  constexpr int kPool = 512, kBytes = 16;
+  thread_local unsigned char pool[kPool];
+  thread_local int used = kPool;
+  if (used + kBytes > kPool) {
+    if (RAND_bytes(pool, kPool) != 1) throw THostError(QString("no random bytes"));
+    used = 0;
+  }
+  static const char16_t digits[] = u"0123456789abcdef";
+  QString token(2 * kBytes, Qt::Uninitialized);
+  char16_t *out = reinterpret_cast<char16_t *>(token.data());
+  for (int i = 0; i < kBytes; ++i) {
+    *out++ = digits[pool[used + i] >> 4];
+    *out++ = digits[pool[used + i] & 15];
+  }
+  OPENSSL_cleanse(pool + used, kBytes);
+  used += kBytes;
+  return token;
 }
 
 } // namespace kelvo::hosting

@@ -61,6 +61,9 @@ TOrderTotals ComputeTotals(const TCart &cart, const TMerchantSettings &settings,
 // when it stays empty.
 TOrder BuildOrder(const TCart &cart, const TMerchantSettings &settings, const TFormFields &form, QStringList *errors);
 
+// A new cart's token: 128 random bits as 32 lowercase hexadecimal digits.
+QString NewCartToken();
+
 bool IsPlausibleEmail(const QString &text);
 // Luhn check of a card number (digits, blanks and dashes).
 bool IsValidCardNumber(const QString &text);

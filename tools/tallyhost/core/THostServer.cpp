@@ -163,7 +163,7 @@ THostReply THostServer::checkout(const QByteArray &query, const QByteArray &body
   if (cart.lines.isEmpty())
     return html(200, MessagePage("Your shopping cart is empty", "There are no products in your shopping cart.",
                                  shopAddress(merchantSettings(cart.merchantId).get())));
-  cart.token = QString::fromLatin1(randomBytes(16).toHex());
+  cart.token = NewCartToken();
   cart.created = QDateTime::currentDateTimeUtc();
   if (!db_.StoreCart(cart, client))
     return html(429, MessagePage("Too many open checkouts",
