@@ -241,6 +241,44 @@ TEST(HostingCommitQueue, AGroupWaitsForWritersAnnouncedBeforeItBegan) {
   EXPECT_EQ(f.rows(), 3);
 }
 
+TEST(HostingCommitQueue, ManyShortLivedCallersAreEachAnsweredOnceTheirOwnWriteIsCommitted) {
+  // Rounds of threads that each write once and end at once (their waiting state goes with them), some writes
+  // failing: every caller gets its own answer, and a stored row is there when its caller is answered.
+  TQueueFixture f("commitqueue-many");
+  constexpr int kRounds = 40, kThreads = 12;
+  std::atomic<int> stored{0}, refused{0}, unseen{0}, wrongAnswer{0};
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, round, t] {
+        const qint64 id = round * kThreads + t + 1;
+        const bool fails = id % 7 == 0; // names a parent that does not exist: its own write fails
+        try {
+          f.queue->Run([&](TSqlConnection &c) {
+            static const char *const kInsert = "INSERT INTO rows (id) VALUES (?)";
+            TQuery(c, kInsert).Bind({id}).Run();
+            if (fails) throw THostError(QString("refused"));
+          });
+          if (fails) ++wrongAnswer;
+          ++stored;
+          const QByteArray sql = "SELECT COUNT(*) FROM rows WHERE id = " + QByteArray::number(id);
+          if (CountRows(f.file, sql.constData()) != 1) ++unseen;
+        } catch (const THostError &) {
+          if (!fails) ++wrongAnswer;
+          ++refused;
+        }
+      });
+    for (std::thread &t : threads) t.join();
+  }
+  EXPECT_EQ(wrongAnswer.load(), 0);
+  EXPECT_EQ(unseen.load(), 0);
+  EXPECT_EQ(stored.load() + refused.load(), kRounds * kThreads);
+  EXPECT_EQ(f.rows(), stored.load());
+  const auto stats = f.queue->Stats();
+  EXPECT_EQ(stats.writes, std::uint64_t(kRounds * kThreads));
+  EXPECT_EQ(stats.waiting, 0u);
+}
+
 TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteadyCommits) {
   const QString file = MakeTempFolder("commitqueue-log") + "/host.db";
   THostDatabaseOptions options;

@@ -1,7 +1,25 @@
 #include "TCommitQueue.h"
 
+#include <cerrno>
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace kelvo::hosting {
 namespace {
+
+static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+
+// A waiting caller sleeps on its job's state word itself (a futex), not on a condition variable: the caller
+// that leads sets the state and wakes it after letting go of the queue's lock, so the woken caller does not
+// wake only to wait for that lock (which cost a sleep and a wake-up more per write).
+void sleepWhile(const std::atomic<int> &word, int value) {
+  while (word.load(std::memory_order_acquire) == value)
+    syscall(SYS_futex, reinterpret_cast<const int *>(&word), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+void wakeOne(std::atomic<int> &word) {
+  syscall(SYS_futex, reinterpret_cast<int *>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
 // The intent of the request the thread is handling, if it announced one.
 thread_local TCommitQueue::TIntent *tIntent = nullptr;
 } // namespace
@@ -67,38 +85,45 @@ void TCommitQueue::Run(const TWork &work, TCommitQueue::TWrites writes) {
         withdraw(*intent);
         break;
       }
-    if (leading_) {
-      if (leaderWaits_) arrived_.notify_one();
-      // Woken either with the job done, or to lead the group the job waits in. A plain wait: spinning
-      // would only take the processor from the caller that commits.
-      job.wake.wait(lock, [&] { return job.done || job.lead; });
-    } else {
-      leading_ = job.lead = true;
+    if (!leading_) {
+      leading_ = true;
+      job.state.store(kLead, std::memory_order_relaxed);
+    } else if (leaderWaits_) {
+      arrived_.notify_one();
     }
   }
-  if (job.lead) lead();
+  // Woken either with the job done, or to lead the group the job waits in. A plain sleep: spinning would
+  // only take the processor from the caller that commits.
+  sleepWhile(job.state, kWaiting);
+  if (job.state.load(std::memory_order_acquire) == kLead) lead();
   if (job.error) std::rethrow_exception(job.error);
+}
+
+// The caller of a job leaves Run as soon as it sees the job's state set, and the job (on its stack) goes
+// away: after the store, only the address is used, to wake a sleeper there (a wake-up at an address nobody
+// sleeps on any more does nothing; one that meets a later sleeper there is a spurious wake-up, which every
+// sleep above checks for).
+void TCommitQueue::settle(TJob &job, TJobState state) {
+  job.state.store(state, std::memory_order_release);
+  wakeOne(job.state);
 }
 
 void TCommitQueue::lead() {
   std::deque<TJob *> group;
   runGroup(group);
   // Hand the lead to the first caller still waiting, so that no caller commits for others for long. The
-  // callers are woken while the lock is held: a caller leaves Run (and its job goes away) as soon as it sees
-  // its job done, so no job may be touched after the lock is let go.
-  std::lock_guard lock(mutex_);
-  ++stats_.commits;
-  stats_.writes += group.size();
-  for (TJob *job : group) {
-    job->done = true;
-    job->wake.notify_one();
+  // callers are woken after the lock is let go (see settle); the next leader's job stays queued, and alive,
+  // until that caller takes it into its group.
+  TJob *next = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    ++stats_.commits;
+    stats_.writes += group.size();
+    if (waiting_.empty()) leading_ = false;
+    else next = waiting_.front();
   }
-  if (waiting_.empty()) {
-    leading_ = false;
-  } else {
-    waiting_.front()->lead = true;
-    waiting_.front()->wake.notify_one();
-  }
+  for (TJob *job : group) settle(*job, kDone);
+  if (next) settle(*next, kLead);
 }
 
 void TCommitQueue::runGroup(std::deque<TJob *> &group) {

@@ -16,6 +16,7 @@
 // themselves later go to the next group, so a steady stream of them cannot hold a commit back.
 #include "TSqlConnection.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -87,14 +88,17 @@ public:
   static constexpr size_t kMaxGroup = 256;
 
 private:
+  enum TJobState : int { kWaiting = 0, kDone = 1, kLead = 2 };
   struct TJob {
     const TWork *work = nullptr;
     bool savepoint = true; // the write runs in a savepoint of its own
     std::exception_ptr error;
-    bool done = false; // the job's group is committed (or failed)
-    bool lead = false; // the job's caller is to lead the next group
-    std::condition_variable wake;
+    // kDone: the job's group is committed (or failed); kLead: the job's caller is to lead the next group.
+    // Set once, by the caller that leads, after it let go of the lock; the waiting caller sleeps on it.
+    std::atomic<int> state{kWaiting};
   };
+  // Sets a job's state and wakes its caller (see the note in the source).
+  static void settle(TJob &job, TJobState state);
   // Commits groups while this caller leads; hands the lead on when others wait.
   void lead();
   void runGroup(std::deque<TJob *> &group);
