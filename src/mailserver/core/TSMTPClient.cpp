@@ -199,6 +199,9 @@ bool TSMTPClient::Login(const TTarget &target, TResult &result) {
     result.error = tr("The server offers no TLS: the login is not sent without it.");
     return false;
   }
+  // A server that offers no login at all takes the message without one (it refuses the sender if it wanted
+  // one after all).
+  if (m_capabilities.authMechanisms.isEmpty()) return true;
   const QByteArray user = target.user.toUtf8();
   QByteArray password = target.password.toUtf8();
   TSMTPConnection::TReply reply;
