@@ -87,6 +87,7 @@ TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
   args << "--data-reply" << m_options.dataReply << "--data-fail-count" << QString::number(m_options.dataFailCount);
   if (m_options.dropAfterMessage) args << "--drop-after-message";
   if (m_options.dataWithoutRcpt) args << "--data-without-rcpt";
+  if (m_options.heloOnly) args << "--helo-only";
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedChannels);
   m_process->start(QStringLiteral("/usr/bin/python3"), args);

@@ -46,6 +46,7 @@ public:
     QString dataReply = QStringLiteral("554 5.6.0 Message refused");
     bool dropAfterMessage = false; // closes the connection shortly after each accepted message
     bool dataWithoutRcpt = false;  // answers 354 to DATA without an accepted recipient, then refuses the data
+    bool heloOnly = false;         // refuses EHLO
   };
   explicit TSmtpSink(const TOptions &options);
   ~TSmtpSink();

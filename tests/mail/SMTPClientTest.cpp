@@ -43,16 +43,19 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
   const struct {
     const char *name;
     bool pipelining;
-    bool tls; // STARTTLS with the certificate checked, and a login
-  } cases[] = {{"each command waits for its reply", false, false},
-               {"commands in one group", true, false},
-               {"commands in one group over TLS with a login", true, true}};
+    bool tls;      // STARTTLS with the certificate checked, and a login
+    bool heloOnly; // a server that refuses EHLO: HELO, and no extension
+  } cases[] = {{"each command waits for its reply", false, false, false},
+               {"commands in one group", true, false, false},
+               {"commands in one group over TLS with a login", true, true, false},
+               {"HELO after a refused EHLO", true, false, true}};
   // Lines that begin with a dot must arrive as they were written (the data ends with a lone dot).
   const QString body = QStringLiteral("<p>first</p>\r\n.\r\n.hidden\r\n..two dots\r\n. \r\n<p>last</p>");
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     TSmtpSink::TOptions o;
     o.pipelining = c.pipelining;
+    o.heloOnly = c.heloOnly;
     if (c.tls) {
       o.tls = certificate;
       o.auth = QStringLiteral("shop:S3cret pass");
@@ -81,7 +84,7 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
     // One connection: one greeting in the clear (aiosmtpd counts the TLS upgrade as a connection of its own).
     EXPECT_EQ(sink.Count("EHLO tls=0"), 1);
     EXPECT_EQ(sink.Count("MAIL"), 3);
-    EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining ? 3 : 0);
+    EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining && !c.heloOnly ? 3 : 0);
     EXPECT_EQ(sink.Count("DATA tls=1"), c.tls ? 3 : 0);
     if (c.tls) EXPECT_EQ(sink.Count("AUTH PLAIN shop ok tls=1") + sink.Count("AUTH LOGIN shop ok tls=1"), 1);
   }

@@ -102,7 +102,8 @@ struct TLookup {
 
 QString TSMTPConnection::TReply::Text() const {
   QString text = QString::number(code);
-  for (const QByteArray &line : lines) text += ' ' + QString::fromUtf8(line.trimmed());
+  for (const QByteArray &line : lines)
+    if (!line.trimmed().isEmpty()) text += ' ' + QString::fromUtf8(line.trimmed());
   return text;
 }
 

@@ -13,7 +13,8 @@ With --pipelining it offers PIPELINING (RFC 2920); every MAIL event then names w
 already arrived behind it ("pipelined=1"). --data-reply with --data-fail-count answers the end of the data
 of the first N messages with that reply instead of accepting them; --drop-after-message closes each
 connection shortly after a message was accepted (a server's idle time-out); --data-without-rcpt answers 354
-to DATA even when no recipient was accepted, reads the data and refuses it ("DATA-WITHOUT-RCPT n").
+to DATA even when no recipient was accepted, reads the data and refuses it ("DATA-WITHOUT-RCPT n");
+--helo-only refuses EHLO, as a server that speaks plain SMTP does.
 """
 import argparse
 import asyncio
@@ -44,6 +45,7 @@ def main():
     p.add_argument('--data-fail-count', type=int, default=0)
     p.add_argument('--drop-after-message', action='store_true')
     p.add_argument('--data-without-rcpt', action='store_true')
+    p.add_argument('--helo-only', action='store_true')
     args = p.parse_args()
 
     state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count,
@@ -68,6 +70,8 @@ def main():
     class Handler:
         async def handle_EHLO(self, server, session, envelope, hostname, responses):
             log('EHLO tls=%d' % tls(session))
+            if args.helo_only:
+                return ['502 5.5.1 Error: command not recognized']
             session.host_name = hostname
             if args.pipelining:
                 responses.insert(len(responses) - 1, '250-PIPELINING')
