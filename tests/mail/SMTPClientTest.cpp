@@ -84,7 +84,7 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
     // One connection: one greeting in the clear (aiosmtpd counts the TLS upgrade as a connection of its own).
     EXPECT_EQ(sink.Count("EHLO tls=0"), 1);
     EXPECT_EQ(sink.Count("MAIL"), 3);
-    EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining && !c.heloOnly ? 3 : 0);
+    EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining && !c.heloOnly ? 3 : 0) << sink.Events().join("\n").toStdString();
     EXPECT_EQ(sink.Count("DATA tls=1"), c.tls ? 3 : 0);
     if (c.tls) EXPECT_EQ(sink.Count("AUTH PLAIN shop ok tls=1") + sink.Count("AUTH LOGIN shop ok tls=1"), 1);
   }
