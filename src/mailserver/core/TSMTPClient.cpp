@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QHostAddress>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -104,6 +102,7 @@ void TSMTPClient::SetTimeouts(int connectSeconds, int replySeconds) {
   m_connectTimeout = connectSeconds;
   m_replyTimeout = replySeconds;
 }
+
 QByteArray TSMTPClient::WireMessage(const TSMTPMessage &message, const QDateTime &date) {
   const QByteArray body = message.MessageBody.toUtf8();
   // Lines end in CR, LF or CR LF in the body; on the wire in CR LF. A line longer than SMTP allows makes
