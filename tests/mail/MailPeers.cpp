@@ -88,6 +88,7 @@ TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
   if (m_options.dropAfterMessage) args << "--drop-after-message";
   if (m_options.dataWithoutRcpt) args << "--data-without-rcpt";
   if (m_options.heloOnly) args << "--helo-only";
+  if (m_options.authLoginOnly) args << "--auth-login-only";
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedChannels);
   m_process->start(QStringLiteral("/usr/bin/python3"), args);

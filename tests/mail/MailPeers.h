@@ -47,6 +47,7 @@ public:
     bool dropAfterMessage = false; // closes the connection shortly after each accepted message
     bool dataWithoutRcpt = false;  // answers 354 to DATA without an accepted recipient, then refuses the data
     bool heloOnly = false;         // refuses EHLO
+    bool authLoginOnly = false;    // offers AUTH LOGIN alone
   };
   explicit TSmtpSink(const TOptions &options);
   ~TSmtpSink();

@@ -43,12 +43,14 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
   const struct {
     const char *name;
     bool pipelining;
-    bool tls;      // STARTTLS with the certificate checked, and a login
-    bool heloOnly; // a server that refuses EHLO: HELO, and no extension
-  } cases[] = {{"each command waits for its reply", false, false, false},
-               {"commands in one group", true, false, false},
-               {"commands in one group over TLS with a login", true, true, false},
-               {"HELO after a refused EHLO", true, false, true}};
+    bool tls;       // STARTTLS with the certificate checked, and a login
+    bool heloOnly;  // a server that refuses EHLO: HELO, and no extension
+    bool loginOnly; // a server that offers AUTH LOGIN alone
+  } cases[] = {{"each command waits for its reply", false, false, false, false},
+               {"commands in one group", true, false, false, false},
+               {"commands in one group over TLS with a login", true, true, false, false},
+               {"AUTH LOGIN where only that is offered", true, true, false, true},
+               {"HELO after a refused EHLO", true, false, true, false}};
   // Lines that begin with a dot must arrive as they were written (the data ends with a lone dot).
   const QString body = QStringLiteral("<p>first</p>\r\n.\r\n.hidden\r\n..two dots\r\n. \r\n<p>last</p>");
   for (const auto &c : cases) {
@@ -56,6 +58,7 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
     TSmtpSink::TOptions o;
     o.pipelining = c.pipelining;
     o.heloOnly = c.heloOnly;
+    o.authLoginOnly = c.loginOnly;
     if (c.tls) {
       o.tls = certificate;
       o.auth = QStringLiteral("shop:S3cret pass");
@@ -86,7 +89,8 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
     EXPECT_EQ(sink.Count("MAIL"), 3);
     EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining && !c.heloOnly ? 3 : 0) << sink.Events().join("\n").toStdString();
     EXPECT_EQ(sink.Count("DATA tls=1"), c.tls ? 3 : 0);
-    if (c.tls) EXPECT_EQ(sink.Count("AUTH PLAIN shop ok tls=1") + sink.Count("AUTH LOGIN shop ok tls=1"), 1);
+    if (c.tls) EXPECT_EQ(sink.Count(c.loginOnly ? "AUTH LOGIN shop ok tls=1" : "AUTH PLAIN shop ok tls=1"), 1);
+    EXPECT_EQ(sink.Count("AUTH"), c.tls ? 1 : 0);
   }
 }
 

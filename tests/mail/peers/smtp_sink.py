@@ -14,7 +14,7 @@ already arrived behind it ("pipelined=1"). --data-reply with --data-fail-count a
 of the first N messages with that reply instead of accepting them; --drop-after-message closes each
 connection shortly after a message was accepted (a server's idle time-out); --data-without-rcpt answers 354
 to DATA even when no recipient was accepted, reads the data and refuses it ("DATA-WITHOUT-RCPT n");
---helo-only refuses EHLO, as a server that speaks plain SMTP does.
+--helo-only refuses EHLO, as a server that speaks plain SMTP does; --auth-login-only offers LOGIN alone.
 """
 import argparse
 import asyncio
@@ -46,6 +46,7 @@ def main():
     p.add_argument('--drop-after-message', action='store_true')
     p.add_argument('--data-without-rcpt', action='store_true')
     p.add_argument('--helo-only', action='store_true')
+    p.add_argument('--auth-login-only', action='store_true')
     args = p.parse_args()
 
     state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count,
@@ -154,6 +155,8 @@ def main():
     if args.auth:
         options.update(authenticator=authenticator, auth_required=True,
                        auth_require_tls=not args.auth_without_tls)
+        if args.auth_login_only:
+            options['auth_exclude_mechanism'] = ['PLAIN']
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = loop.run_until_complete(loop.create_server(
