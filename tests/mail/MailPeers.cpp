@@ -89,6 +89,7 @@ TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
   if (m_options.dataWithoutRcpt) args << "--data-without-rcpt";
   if (m_options.heloOnly) args << "--helo-only";
   if (m_options.authLoginOnly) args << "--auth-login-only";
+  if (m_options.startTlsExtra) args << "--starttls-extra";
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedChannels);
   m_process->start(QStringLiteral("/usr/bin/python3"), args);

@@ -48,6 +48,7 @@ public:
     bool dataWithoutRcpt = false;  // answers 354 to DATA without an accepted recipient, then refuses the data
     bool heloOnly = false;         // refuses EHLO
     bool authLoginOnly = false;    // offers AUTH LOGIN alone
+    bool startTlsExtra = false;    // sends a reply more in the clear behind its 220 to STARTTLS
   };
   explicit TSmtpSink(const TOptions &options);
   ~TSmtpSink();

@@ -184,6 +184,30 @@ TEST(SMTPClient, KeptConnectionClosedByTheServerIsOpenedAgain) {
   }
 }
 
+// What a server sends in the clear behind its 220 to STARTTLS could pass for a reply inside TLS: the client
+// goes no further, whether TLS is required or only used because it is offered.
+TEST(SMTPClient, RepliesAheadOfTheTlsHandshakeAreRefused) {
+  static const TCertificate certificate = MakeCertificate();
+  ASSERT_TRUE(certificate.Made());
+  TSmtpSink::TOptions o;
+  o.tls = certificate;
+  o.startTlsExtra = true;
+  TSmtpSink sink(o);
+  ASSERT_TRUE(sink.Started());
+  for (const auto tls : {TSMTPClient::TTarget::TTls::IfOffered, TSMTPClient::TTarget::TTls::Required}) {
+    TSMTPClient::TTarget t = target(sink.Port());
+    t.tls = tls;
+    t.caFile = certificate.certificate;
+    TSMTPClient client;
+    const TSMTPClient::TResult r = client.Deliver(t, message("buyer@mail.test"));
+    EXPECT_EQ(r.outcome, TOutcome::Temporary);
+    EXPECT_TRUE(r.error.contains("ahead of the TLS handshake")) << r.error.toStdString();
+  }
+  EXPECT_EQ(sink.Count("EHLO tls=0"), 2);
+  EXPECT_EQ(sink.Count("EHLO tls=1"), 0); // no TLS session went on
+  EXPECT_EQ(sink.Count("MAIL"), 0);
+}
+
 // Waits for the server end: without a reply within the time-out, when the delivery is broken off from
 // another thread, and when nobody listens. Each is a temporary failure.
 TEST(SMTPClient, WaitsForTheServerEnd) {

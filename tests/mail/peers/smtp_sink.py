@@ -14,7 +14,9 @@ already arrived behind it ("pipelined=1"). --data-reply with --data-fail-count a
 of the first N messages with that reply instead of accepting them; --drop-after-message closes each
 connection shortly after a message was accepted (a server's idle time-out); --data-without-rcpt answers 354
 to DATA even when no recipient was accepted, reads the data and refuses it ("DATA-WITHOUT-RCPT n");
---helo-only refuses EHLO, as a server that speaks plain SMTP does; --auth-login-only offers LOGIN alone.
+--helo-only refuses EHLO, as a server that speaks plain SMTP does; --auth-login-only offers LOGIN alone;
+--starttls-extra sends a reply more in the clear right behind its 220 to STARTTLS (as a man in the middle
+would, hoping the client takes it for a reply inside TLS).
 """
 import argparse
 import asyncio
@@ -47,6 +49,7 @@ def main():
     p.add_argument('--data-without-rcpt', action='store_true')
     p.add_argument('--helo-only', action='store_true')
     p.add_argument('--auth-login-only', action='store_true')
+    p.add_argument('--starttls-extra', action='store_true')
     args = p.parse_args()
 
     state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count,
@@ -133,6 +136,11 @@ def main():
         def connection_lost(self, exc):
             state['active'] -= 1
             super().connection_lost(exc)
+
+        async def push(self, status):
+            if args.starttls_extra and status == '220 Ready to start TLS':
+                status += '\r\n250 injected'
+            await super().push(status)
 
         async def smtp_DATA(self, arg):
             if args.data_without_rcpt and not self.envelope.rcpt_tos and self.envelope.mail_from is not None:
