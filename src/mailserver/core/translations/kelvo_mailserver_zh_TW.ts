@@ -97,76 +97,76 @@
 <context>
     <name>TSMTPClient</name>
     <message>
-        <location filename="../TSMTPClient.cpp" line="177"/>
+        <location filename="../TSMTPClient.cpp" line="176"/>
         <source>The server refused the greeting: %1</source>
         <translation>伺服器拒絕了問候：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="199"/>
+        <location filename="../TSMTPClient.cpp" line="198"/>
         <source>The server offers no TLS: the login is not sent without it.</source>
         <translation>伺服器不提供 TLS：沒有 TLS 不會送出登入資料。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="222"/>
+        <location filename="../TSMTPClient.cpp" line="224"/>
         <source>The server offers no login method this program knows (PLAIN, LOGIN).</source>
         <translation>伺服器不提供本程式支援的登入方式（PLAIN、LOGIN）。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="228"/>
+        <location filename="../TSMTPClient.cpp" line="230"/>
         <source>The server refused the login: %1</source>
         <translation>伺服器拒絕了登入：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="249"/>
+        <location filename="../TSMTPClient.cpp" line="251"/>
         <source>The server refused the connection: %1</source>
         <translation>伺服器拒絕了連線：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="261"/>
+        <location filename="../TSMTPClient.cpp" line="263"/>
         <source>The server sent data ahead of the TLS handshake.</source>
         <translation>伺服器在 TLS 交握之前送出了資料。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="275"/>
+        <location filename="../TSMTPClient.cpp" line="277"/>
         <source>The server refused STARTTLS: %1</source>
         <translation>伺服器拒絕了 STARTTLS：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="281"/>
+        <location filename="../TSMTPClient.cpp" line="283"/>
         <source>The server does not offer STARTTLS, which the settings require.</source>
         <translation>伺服器不提供設定所要求的 STARTTLS。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="291"/>
+        <location filename="../TSMTPClient.cpp" line="293"/>
         <source>The connection to the server failed.</source>
         <translation>與伺服器的連線失敗。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="339"/>
-        <location filename="../TSMTPClient.cpp" line="355"/>
+        <location filename="../TSMTPClient.cpp" line="341"/>
+        <location filename="../TSMTPClient.cpp" line="357"/>
         <source>The server refused the sender: %1</source>
         <translation>伺服器拒絕了寄件者：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="340"/>
-        <location filename="../TSMTPClient.cpp" line="361"/>
+        <location filename="../TSMTPClient.cpp" line="342"/>
+        <location filename="../TSMTPClient.cpp" line="363"/>
         <source>The server refused the recipient: %1</source>
         <translation>伺服器拒絕了收件者：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="346"/>
-        <location filename="../TSMTPClient.cpp" line="367"/>
-        <location filename="../TSMTPClient.cpp" line="377"/>
+        <location filename="../TSMTPClient.cpp" line="348"/>
+        <location filename="../TSMTPClient.cpp" line="369"/>
+        <location filename="../TSMTPClient.cpp" line="379"/>
         <source>The server refused the message: %1</source>
         <translation>伺服器拒絕了郵件：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="389"/>
+        <location filename="../TSMTPClient.cpp" line="391"/>
         <source>The message has no recipient.</source>
         <translation>郵件沒有收件者。</translation>
     </message>
     <message>
-        <location filename="../TSMTPClient.cpp" line="396"/>
+        <location filename="../TSMTPClient.cpp" line="398"/>
         <source>The sender or the recipient contains a control character.</source>
         <translation>寄件者或收件者含有控制字元。</translation>
     </message>
@@ -174,102 +174,102 @@
 <context>
     <name>TSMTPConnection</name>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="116"/>
+        <location filename="../TSMTPConnection.cpp" line="117"/>
         <source>The delivery was broken off.</source>
         <translation>傳送已中斷。</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="178"/>
+        <location filename="../TSMTPConnection.cpp" line="179"/>
         <source>Looking up %1 took longer than %2 seconds.</source>
         <translation>查詢 %1 超過 %2 秒。</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="185"/>
+        <location filename="../TSMTPConnection.cpp" line="186"/>
         <source>Could not resolve the host %1: %2</source>
         <translation>無法解析主機 %1：%2</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="187"/>
+        <location filename="../TSMTPConnection.cpp" line="188"/>
         <source>no address</source>
         <translation>沒有位址</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="230"/>
+        <location filename="../TSMTPConnection.cpp" line="231"/>
         <source>no answer within %1 seconds</source>
         <translation>%1 秒內沒有回應</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="234"/>
+        <location filename="../TSMTPConnection.cpp" line="235"/>
         <source>Could not connect to %1 port %2: %3</source>
         <translation>無法連線到 %1 連接埠 %2：%3</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="242"/>
+        <location filename="../TSMTPConnection.cpp" line="243"/>
         <source>The server did not answer in time.</source>
         <translation>伺服器沒有及時回應。</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="250"/>
-        <location filename="../TSMTPConnection.cpp" line="263"/>
-        <location filename="../TSMTPConnection.cpp" line="274"/>
+        <location filename="../TSMTPConnection.cpp" line="251"/>
+        <location filename="../TSMTPConnection.cpp" line="264"/>
+        <location filename="../TSMTPConnection.cpp" line="275"/>
         <source>TLS cannot be started: %1</source>
         <translation>無法啟動 TLS：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="258"/>
+        <location filename="../TSMTPConnection.cpp" line="259"/>
         <source>The certificate authorities cannot be read (%1): %2</source>
         <translation>無法讀取憑證授權單位（%1）：%2</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="259"/>
+        <location filename="../TSMTPConnection.cpp" line="260"/>
         <source>the system&apos;s</source>
         <translation>系統的</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="288"/>
+        <location filename="../TSMTPConnection.cpp" line="289"/>
         <source>The server&apos;s certificate was not accepted: %1</source>
         <translation>伺服器的憑證未被接受：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="291"/>
+        <location filename="../TSMTPConnection.cpp" line="292"/>
         <source>The TLS handshake with the server failed: %1</source>
         <translation>與伺服器的 TLS 交握失敗：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="292"/>
+        <location filename="../TSMTPConnection.cpp" line="293"/>
         <source>the connection was closed</source>
         <translation>連線已關閉</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="313"/>
-        <location filename="../TSMTPConnection.cpp" line="327"/>
-        <location filename="../TSMTPConnection.cpp" line="334"/>
-        <location filename="../TSMTPConnection.cpp" line="363"/>
-        <location filename="../TSMTPConnection.cpp" line="373"/>
-        <location filename="../TSMTPConnection.cpp" line="381"/>
+        <location filename="../TSMTPConnection.cpp" line="314"/>
+        <location filename="../TSMTPConnection.cpp" line="328"/>
+        <location filename="../TSMTPConnection.cpp" line="335"/>
+        <location filename="../TSMTPConnection.cpp" line="364"/>
+        <location filename="../TSMTPConnection.cpp" line="374"/>
+        <location filename="../TSMTPConnection.cpp" line="382"/>
         <source>The server closed the connection.</source>
         <translation>伺服器關閉了連線。</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="314"/>
-        <location filename="../TSMTPConnection.cpp" line="328"/>
+        <location filename="../TSMTPConnection.cpp" line="315"/>
+        <location filename="../TSMTPConnection.cpp" line="329"/>
         <source>Sending to the server failed: %1</source>
         <translation>傳送到伺服器失敗：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="347"/>
-        <location filename="../TSMTPConnection.cpp" line="400"/>
+        <location filename="../TSMTPConnection.cpp" line="348"/>
+        <location filename="../TSMTPConnection.cpp" line="401"/>
         <source>The server&apos;s reply is too long.</source>
         <translation>伺服器的回應太長。</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="364"/>
-        <location filename="../TSMTPConnection.cpp" line="375"/>
+        <location filename="../TSMTPConnection.cpp" line="365"/>
+        <location filename="../TSMTPConnection.cpp" line="376"/>
         <source>Reading from the server failed: %1</source>
         <translation>讀取伺服器回應失敗：%1</translation>
     </message>
     <message>
-        <location filename="../TSMTPConnection.cpp" line="396"/>
+        <location filename="../TSMTPConnection.cpp" line="397"/>
         <source>The server&apos;s reply is not SMTP: %1</source>
         <translation>伺服器的回應不是 SMTP：%1</translation>
     </message>
