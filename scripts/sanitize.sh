@@ -8,7 +8,7 @@ build=${KELVO_SANITIZE_BUILD_DIR:-$top/build-sanitize}
 jobs=${KELVO_JOBS:-$(nproc)}
 tests=(common_tests common_net_tests common_table_tests settings_tests catalogue_tests admin_tests sitegen_tests cart_tag_tests
        hosting_core_tests hosting_database_tests hosting_server_tests orders_model_tests pageeditor_core_tests
-       mail_queue_files mail_delivery)
+       mail_queue_files mail_delivery mail_smtp_client)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON >/dev/null
 fi

@@ -1,15 +1,17 @@
 // Delivery benchmark. Queued messages are delivered by the engine through the smart host to a loopback SMTP
 // sink, in turn with a plain SMTP client that sends the same messages over five kept-open connections
-// (libcurl, five threads): the rate the sink takes from a client that does nothing else. Two sinks: a fast
-// one in C (a thread per connection, built with the benchmark), which shows what the engine itself costs,
-// and aiosmtpd (python3-aiosmtpd), a real server that is slower than both clients. A second plain client
+// (libcurl, five threads, each command waiting for its reply): the rate the sink takes from a client that does
+// nothing else. Sinks: a fast one in C (a thread per connection, built with the benchmark; it offers PIPELINING
+// as the common mail servers do), which shows what the engine itself costs, and aiosmtpd (python3-aiosmtpd), a
+// real server that is slower than both clients, as it comes (without PIPELINING) or offering PIPELINING. A second plain client
 // does the file work every queued message needs besides the SMTP transaction (it reads each queue file and
 // renames it into a Sent folder with plain system calls): the floor for any engine that keeps its queue in
 // files. Printed per sink: messages per second and CPU milliseconds per message of the engine's threads and of
 // the clients', each round, and the engine's share of each client's rate. Optionally the real program (KelvoSMTPServer,
 // started as the bus starts it without a display) delivers a queue of the same size.
 //
-//   bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program] [--engine-only]
+//   bench_mail [--messages N] [--rounds N] [--sink fast|python|python-pipelining|both|all] [--program]
+//              [--engine-only]
 //
 // --engine-only and --client-only run one side alone (for profiling it).
 #include "MailPeers.h"
@@ -396,13 +398,13 @@ int main(int argc, char **argv) {
     else if (args[i] == "--engine-only") g_engineOnly = true;
     else if (args[i] == "--client-only") g_clientOnly = true;
     else {
-      std::fprintf(stderr, "usage: bench_mail [--messages N] [--rounds N] [--sink fast|python|both] [--program]\n");
+      std::fprintf(stderr, "usage: bench_mail [--messages N] [--rounds N] [--sink fast|python|python-pipelining|both|all] [--program]\n");
       return 2;
     }
   }
   curl_global_init(CURL_GLOBAL_DEFAULT);
 
-  if (sinks == "fast" || sinks == "both") {
+  if (sinks == "fast" || sinks == "both" || sinks == "all") {
     TFastSink fast;
     if (!fast.Started()) {
       std::fprintf(stderr, "The C sink (%s) did not start.\n", KELVO_FAST_SINK);
@@ -410,15 +412,22 @@ int main(int argc, char **argv) {
     }
     runAgainst("the C sink (a thread per connection)", fast.Port(), messages, rounds, withProgram);
   }
-  if (sinks == "python" || sinks == "both") {
+  // aiosmtpd as it comes (no PIPELINING: the engine waits for each reply), and offering PIPELINING as the
+  // common mail servers do.
+  for (const bool pipelining : {false, true}) {
+    const bool wanted =
+        sinks == "all" || (pipelining ? sinks == "python-pipelining" : (sinks == "python" || sinks == "both"));
+    if (!wanted) continue;
     TSmtpSink::TOptions options;
     options.countOnly = true;
+    options.pipelining = pipelining;
     TSmtpSink sink(options);
     if (!sink.Started()) {
       std::fprintf(stderr, "The SMTP sink (/usr/bin/python3 with python3-aiosmtpd) did not start.\n");
       return 1;
     }
-    runAgainst("aiosmtpd (python3-aiosmtpd)", sink.Port(), messages, rounds, withProgram);
+    runAgainst(pipelining ? "aiosmtpd offering PIPELINING" : "aiosmtpd (python3-aiosmtpd)", sink.Port(), messages,
+               rounds, withProgram);
   }
   return 0;
 }

@@ -1,5 +1,7 @@
-/* A fast SMTP sink for the delivery benchmark: one thread per connection, answers every command at once and
- * throws the message text away. It listens on 127.0.0.1:PORT, writes its process id into READY_FILE once it
+/* A fast SMTP sink for the delivery benchmark: one thread per connection, answers every command and throws
+ * the message text away. It offers PIPELINING as mail servers do: commands are read line by line from a
+ * buffer, and the replies wait in an output buffer until every command received so far has its answer (they
+ * go out before the sink waits for more input), so a group of commands gets its replies in one write. It listens on 127.0.0.1:PORT, writes its process id into READY_FILE once it
  * listens, and on SIGTERM or SIGINT prints "accepted N connections M" on standard output and ends.
  *
  *   fast_smtp_sink PORT READY_FILE
@@ -37,14 +39,33 @@ static int send_all(int fd, const char *text) {
   return 0;
 }
 
-/* The connection's input: a buffer holding what was read and not yet used. */
+/* The connection's input: a buffer holding what was read and not yet used; and the replies not yet sent. */
 struct input {
   int fd;
   char data[65536];
   size_t begin, end;
+  char out[8192];
+  size_t out_end;
 };
 
+static int flush_replies(struct input *in) {
+  if (in->out_end == 0) return 0;
+  in->out[in->out_end] = 0;
+  in->out_end = 0;
+  return send_all(in->fd, in->out);
+}
+
+static int reply(struct input *in, const char *text) {
+  size_t n = strlen(text);
+  if (in->out_end + n >= sizeof in->out && flush_replies(in) != 0) return -1;
+  memcpy(in->out + in->out_end, text, n);
+  in->out_end += n;
+  return 0;
+}
+
 static int fill(struct input *in) {
+  /* Everything received so far is answered: the replies go out before waiting for more. */
+  if (flush_replies(in) != 0) return -1;
   if (in->begin > 0) {
     memmove(in->data, in->data + in->begin, in->end - in->begin);
     in->end -= in->begin;
@@ -78,29 +99,29 @@ static char *next_line(struct input *in) {
 static void *serve(void *arg) {
   struct input *in = malloc(sizeof *in);
   in->fd = (int)(long)arg;
-  in->begin = in->end = 0;
+  in->begin = in->end = in->out_end = 0;
   int one = 1;
   setsockopt(in->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   atomic_fetch_add(&connections, 1);
-  if (send_all(in->fd, "220 fast.sink.test ESMTP\r\n") != 0) goto done;
+  if (reply(in, "220 fast.sink.test ESMTP\r\n") != 0) goto done;
   for (char *line; (line = next_line(in)) != NULL;) {
-    const char *reply = "250 OK\r\n";
+    const char *answer = "250 OK\r\n";
     if (strncasecmp(line, "EHLO", 4) == 0) {
-      reply = "250-fast.sink.test\r\n250-8BITMIME\r\n250 SIZE 104857600\r\n";
+      answer = "250-fast.sink.test\r\n250-PIPELINING\r\n250-8BITMIME\r\n250 SIZE 104857600\r\n";
     } else if (strncasecmp(line, "DATA", 4) == 0) {
-      if (send_all(in->fd, "354 End data with <CR><LF>.<CR><LF>\r\n") != 0) goto done;
+      if (reply(in, "354 End data with <CR><LF>.<CR><LF>\r\n") != 0) goto done;
       for (;;) {
         char *text = next_line(in);
         if (!text) goto done;
         if (text[0] == '.' && text[1] == 0) break;
       }
       atomic_fetch_add(&accepted, 1);
-      reply = "250 Message accepted\r\n";
+      answer = "250 Message accepted\r\n";
     } else if (strncasecmp(line, "QUIT", 4) == 0) {
-      send_all(in->fd, "221 Bye\r\n");
+      if (reply(in, "221 Bye\r\n") == 0) flush_replies(in);
       goto done;
     }
-    if (send_all(in->fd, reply) != 0) goto done;
+    if (reply(in, answer) != 0) goto done;
   }
 done:
   close(in->fd);

@@ -83,6 +83,13 @@ TSmtpSink::TSmtpSink(const TOptions &options) : m_options(options) {
   if (m_options.tls.Made()) args << "--tls-cert" << m_options.tls.certificate << "--tls-key" << m_options.tls.key;
   if (!m_options.auth.isEmpty()) args << "--auth" << m_options.auth;
   if (m_options.authWithoutTls) args << "--auth-without-tls";
+  if (m_options.pipelining) args << "--pipelining";
+  args << "--data-reply" << m_options.dataReply << "--data-fail-count" << QString::number(m_options.dataFailCount);
+  if (m_options.dropAfterMessage) args << "--drop-after-message";
+  if (m_options.dataWithoutRcpt) args << "--data-without-rcpt";
+  if (m_options.heloOnly) args << "--helo-only";
+  if (m_options.authLoginOnly) args << "--auth-login-only";
+  if (m_options.startTlsExtra) args << "--starttls-extra";
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedChannels);
   m_process->start(QStringLiteral("/usr/bin/python3"), args);

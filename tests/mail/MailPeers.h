@@ -41,6 +41,14 @@ public:
     TCertificate tls;      // offers STARTTLS with this certificate
     QString auth;          // "user:password": offers AUTH and requires it
     bool authWithoutTls = false; // offers AUTH on a plain connection too
+    bool pipelining = false;     // offers PIPELINING
+    int dataFailCount = 0;       // the end of the data of the first N messages gets dataReply (-1: all)
+    QString dataReply = QStringLiteral("554 5.6.0 Message refused");
+    bool dropAfterMessage = false; // closes the connection shortly after each accepted message
+    bool dataWithoutRcpt = false;  // answers 354 to DATA without an accepted recipient, then refuses the data
+    bool heloOnly = false;         // refuses EHLO
+    bool authLoginOnly = false;    // offers AUTH LOGIN alone
+    bool startTlsExtra = false;    // sends a reply more in the clear behind its 220 to STARTTLS
   };
   explicit TSmtpSink(const TOptions &options);
   ~TSmtpSink();

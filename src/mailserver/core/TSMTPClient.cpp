@@ -5,41 +5,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QHostAddress>
 #include <QLocale>
 #include <QSysInfo>
 
-#include <curl/curl.h>
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("TSMTPClient", text); }
-
-void initLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct TPayload {
-  QByteArray data;
-  qsizetype offset = 0;
-};
-
-size_t readPayload(char *buffer, size_t size, size_t count, void *user) {
-  auto *payload = static_cast<TPayload *>(user);
-  const qsizetype room = qsizetype(size * count);
-  const qsizetype left = payload->data.size() - payload->offset;
-  const qsizetype n = std::min(room, left);
-  memcpy(buffer, payload->data.constData() + payload->offset, size_t(n));
-  payload->offset += n;
-  return size_t(n);
-}
 
 // The name given in EHLO: the machine's host name (it does not change while the program runs).
 QString heloName() {
@@ -88,56 +62,45 @@ QByteArray dateHeader(const QDateTime &date) {
   return QByteArray(text, n);
 }
 
+// The message as the DATA command sends it: a line that begins with "." gets another one (the server takes
+// a lone "." for the end), then the end of the data, "." on a line of its own.
+QByteArray DataLines(const QByteArray &wire) {
+  QByteArray out;
+  out.reserve(wire.size() + 16);
+  if (wire.startsWith('.')) out += '.';
+  qsizetype from = 0;
+  for (qsizetype at; (at = wire.indexOf("\n.", from)) >= 0; from = at + 1) {
+    out.append(wire.constData() + from, at + 1 - from);
+    out += '.';
+  }
+  out.append(wire.constData() + from, wire.size() - from);
+  if (!out.isEmpty() && !out.endsWith("\r\n")) out += "\r\n";
+  out += ".\r\n";
+  return out;
+}
+
+
 } // namespace
 
-TSMTPClient::TSMTPClient() {
-  initLibrary();
-  m_curl = curl_easy_init();
-}
+TSMTPClient::TSMTPClient() = default;
 
-TSMTPClient::~TSMTPClient() {
-  if (m_curl) curl_easy_cleanup(static_cast<CURL *>(m_curl));
-}
+TSMTPClient::~TSMTPClient() { m_connection.Close(); }
 
-// Shutting the socket down wakes libcurl at once from its wait for the server, wherever it is in the
-// transaction. (A progress callback could break off a transfer too, but asking libcurl for progress slows
-// every exchange with the server.)
-void TSMTPClient::Abort() {
-  m_abort = true;
-  std::lock_guard lock(m_socketLock);
-  if (m_socket >= 0) ::shutdown(m_socket, SHUT_RDWR);
-}
-
-int TSMTPClient::OpenSocket(void *client, int, void *address) {
-  auto *self = static_cast<TSMTPClient *>(client);
-  const auto *a = static_cast<const curl_sockaddr *>(address);
-  std::lock_guard lock(self->m_socketLock);
-  if (self->m_abort) return CURL_SOCKET_BAD;
-  const int fd = ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
-  if (fd >= 0) self->m_socket = fd;
-  return fd >= 0 ? fd : CURL_SOCKET_BAD;
-}
-
-int TSMTPClient::CloseSocket(void *client, int socket) {
-  auto *self = static_cast<TSMTPClient *>(client);
-  {
-    std::lock_guard lock(self->m_socketLock);
-    if (self->m_socket == socket) self->m_socket = -1;
-  }
-  return ::close(socket);
-}
+// Shutting the socket down wakes the client at once from its wait for the server, wherever it is in the
+// transaction.
+void TSMTPClient::Abort() { m_connection.Abort(); }
 
 void TSMTPClient::Disconnect() {
-  if (!m_curl) return;
-  curl_easy_cleanup(static_cast<CURL *>(m_curl));
-  m_curl = curl_easy_init();
-  m_prepared = false;
+  if (m_connection.IsOpen()) {
+    TSMTPConnection::TReply reply;
+    if (m_connection.Send("QUIT\r\n", ReplyMs())) m_connection.ReadReply(reply, ReplyMs());
+  }
+  m_connection.Close();
 }
 
 void TSMTPClient::SetTimeouts(int connectSeconds, int replySeconds) {
   m_connectTimeout = connectSeconds;
   m_replyTimeout = replySeconds;
-  m_prepared = false;
 }
 
 QByteArray TSMTPClient::WireMessage(const TSMTPMessage &message, const QDateTime &date) {
@@ -178,13 +141,251 @@ QByteArray TSMTPClient::WireMessage(const TSMTPMessage &message, const QDateTime
   return data;
 }
 
-TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMessage &message) {
+TSMTPClient::TResult TSMTPClient::Lost() const {
   TResult result;
-  CURL *curl = static_cast<CURL *>(m_curl);
-  if (!curl) {
-    result.error = tr("The SMTP client cannot be started.");
+  result.outcome = TOutcome::Temporary;
+  result.error = m_connection.Error();
+  return result;
+}
+
+TSMTPClient::TResult TSMTPClient::Refused(const TSMTPConnection::TReply &reply, const QString &what) {
+  TResult result;
+  result.replyCode = reply.code;
+  result.outcome = reply.code >= 500 && reply.code <= 599 ? TOutcome::Permanent : TOutcome::Temporary;
+  result.error = what.arg(reply.Text());
+  // 421: the server is closing the connection.
+  if (reply.code == 421) m_connection.Close();
+  return result;
+}
+
+bool TSMTPClient::Command(const QByteArray &command, TSMTPConnection::TReply &reply, TResult &result) {
+  if (m_connection.Send(command, ReplyMs()) && m_connection.ReadReply(reply, ReplyMs())) return true;
+  result = Lost();
+  return false;
+}
+
+bool TSMTPClient::Hello(TResult &result) {
+  m_capabilities = TCapabilities();
+  TSMTPConnection::TReply reply;
+  const QByteArray name = heloName().toUtf8();
+  if (!Command("EHLO " + name + "\r\n", reply, result)) return false;
+  if (reply.code / 100 != 2) {
+    // A server that does not know EHLO: plain SMTP.
+    if (!Command("HELO " + name + "\r\n", reply, result)) return false;
+    if (reply.code / 100 != 2) {
+      result = Refused(reply, tr("The server refused the greeting: %1"));
+      return false;
+    }
+    return true;
+  }
+  for (qsizetype i = 1; i < reply.lines.size(); ++i) {
+    const QList<QByteArray> words = reply.lines.at(i).trimmed().toUpper().split(' ');
+    const QByteArray &keyword = words.first();
+    if (keyword == "PIPELINING") m_capabilities.pipelining = true;
+    else if (keyword == "STARTTLS") m_capabilities.startTls = true;
+    else if (keyword == "SMTPUTF8") m_capabilities.smtpUtf8 = true;
+    else if (keyword == "AUTH" || keyword.startsWith("AUTH=")) {
+      if (keyword.startsWith("AUTH=")) m_capabilities.authMechanisms += keyword.mid(5);
+      m_capabilities.authMechanisms += words.mid(1);
+    }
+  }
+  return true;
+}
+
+bool TSMTPClient::Login(const TTarget &target, TResult &result) {
+  // The login never crosses the network in the clear.
+  if (!m_connection.Encrypted()) {
+    result.error = tr("The server offers no TLS: the login is not sent without it.");
+    return false;
+  }
+  // A server that offers no login at all takes the message without one (it refuses the sender if it wanted
+  // one after all).
+  if (m_capabilities.authMechanisms.isEmpty()) return true;
+  const QByteArray user = target.user.toUtf8();
+  QByteArray password = target.password.toUtf8();
+  TSMTPConnection::TReply reply;
+  bool sent = false;
+  if (m_capabilities.authMechanisms.contains("PLAIN")) {
+    QByteArray token = QByteArray('\0' + user + '\0' + password).toBase64();
+    QByteArray command = "AUTH PLAIN " + token + "\r\n";
+    sent = Command(command, reply, result);
+    token.fill('\0');
+    command.fill('\0');
+  } else if (m_capabilities.authMechanisms.contains("LOGIN")) {
+    sent = Command("AUTH LOGIN\r\n", reply, result);
+    if (sent && reply.code == 334) sent = Command(user.toBase64() + "\r\n", reply, result);
+    if (sent && reply.code == 334) {
+      QByteArray token = password.toBase64() + "\r\n";
+      sent = Command(token, reply, result);
+      token.fill('\0');
+    }
+  } else {
+    password.fill('\0');
+    result.error = tr("The server offers no login method this program knows (PLAIN, LOGIN).");
+    return false;
+  }
+  password.fill('\0');
+  if (!sent) return false;
+  if (reply.code != 235) {
+    result = Refused(reply, tr("The server refused the login: %1"));
+    // A refused login is a matter of the settings, never of the message.
+    result.outcome = TOutcome::Temporary;
+    return false;
+  }
+  return true;
+}
+
+bool TSMTPClient::Open(const TTarget &target, TResult &result) {
+  result = TResult();
+  if (!m_connection.Open(target.host, target.address, target.port, m_connectTimeout * 1000)) {
+    result = Lost();
+    return false;
+  }
+  bool ok = [&] {
+    TSMTPConnection::TReply reply;
+    if (!m_connection.ReadReply(reply, ReplyMs())) {
+      result = Lost();
+      return false;
+    }
+    if (reply.code != 220) {
+      result = Refused(reply, tr("The server refused the connection: %1"));
+      return false;
+    }
+    if (!Hello(result)) return false;
+    if (target.tls != TTarget::TTls::None) {
+      const bool required = target.tls == TTarget::TTls::Required;
+      bool started = false;
+      if (m_capabilities.startTls) {
+        if (!Command("STARTTLS\r\n", reply, result)) return false;
+        if (reply.code == 220) {
+          // Nothing the server sent before the handshake may pass for what it says after it.
+          if (m_connection.HasUnreadInput()) {
+            result.error = tr("The server sent data ahead of the TLS handshake.");
+            return false;
+          }
+          TSMTPConnection::TTls tls;
+          tls.verify = required;
+          tls.caFile = target.caFile;
+          tls.host = target.host;
+          if (!m_connection.StartTls(tls, ReplyMs())) {
+            result = Lost();
+            return false;
+          }
+          started = true;
+          if (!Hello(result)) return false;
+        } else if (required) {
+          result = Refused(reply, tr("The server refused STARTTLS: %1"));
+          result.outcome = TOutcome::Temporary;
+          return false;
+        }
+      }
+      if (required && !started) {
+        result.error = tr("The server does not offer STARTTLS, which the settings require.");
+        return false;
+      }
+    }
+    if (!target.user.isEmpty() && !Login(target, result)) return false;
+    return true;
+  }();
+  if (!ok) {
+    // Failures while opening are a matter of the server or the settings: the message waits (unless the
+    // server's reply said otherwise).
+    if (result.error.isEmpty()) result.error = tr("The connection to the server failed.");
+    Disconnect();
+  }
+  return ok;
+}
+
+void TSMTPClient::Reset() {
+  if (!m_connection.IsOpen()) return;
+  TSMTPConnection::TReply reply;
+  TResult ignored;
+  if (!Command("RSET\r\n", reply, ignored) || reply.code / 100 != 2) m_connection.Close();
+}
+
+TSMTPClient::TResult TSMTPClient::Transaction(const QByteArray &from, const QByteArray &recipient,
+                                              const QByteArray &data, bool &dropped) {
+  dropped = false;
+  TResult result;
+  // An address outside ASCII needs a server that takes it (RFC 6531).
+  const bool utf8 = std::any_of(from.begin(), from.end(), [](char c) { return c & 0x80; }) ||
+                    std::any_of(recipient.begin(), recipient.end(), [](char c) { return c & 0x80; });
+  const QByteArray mail = "MAIL FROM:" + from + (utf8 && m_capabilities.smtpUtf8 ? " SMTPUTF8" : "") + "\r\n";
+  const QByteArray rcpt = "RCPT TO:" + recipient + "\r\n";
+  TSMTPConnection::TReply mailReply, rcptReply, dataReply;
+  // The server closed the kept connection before it took anything of this message (an idle time-out).
+  auto lost = [&](const TSMTPConnection::TReply *first) {
+    dropped = m_connection.Failure() == TSMTPConnection::TFailure::Closed && (!first || first->code == 0);
+    return Lost();
+  };
+  if (m_capabilities.pipelining) {
+    if (!m_connection.Send(mail + rcpt + "DATA\r\n", ReplyMs())) return lost(nullptr);
+    if (!m_connection.ReadReply(mailReply, ReplyMs())) return lost(&mailReply);
+    if (mailReply.code == 421) dropped = true;
+    if (!m_connection.ReadReply(rcptReply, ReplyMs()) || !m_connection.ReadReply(dataReply, ReplyMs())) {
+      const bool closing = dropped;
+      result = lost(&mailReply);
+      dropped = dropped || closing;
+      return result;
+    }
+    const bool mailTaken = mailReply.code / 100 == 2;
+    const bool rcptTaken = rcptReply.code / 100 == 2;
+    if (!mailTaken || !rcptTaken) {
+      // The server may still have said 354 to DATA: the data ends at once, empty (RFC 2920).
+      if (dataReply.code == 354) {
+        TSMTPConnection::TReply ignored;
+        if (!m_connection.Send(".\r\n", ReplyMs()) || !m_connection.ReadReply(ignored, ReplyMs())) {
+          // The connection is lost; the refusal below still tells what happened to the message.
+        }
+      }
+      result = !mailTaken ? Refused(mailReply, tr("The server refused the sender: %1"))
+                          : Refused(rcptReply, tr("The server refused the recipient: %1"));
+      if (mailReply.code == 421) dropped = true;
+      Reset();
+      return result;
+    }
+    if (dataReply.code != 354) {
+      result = Refused(dataReply, tr("The server refused the message: %1"));
+      Reset();
+      return result;
+    }
+  } else {
+    if (!m_connection.Send(mail, ReplyMs())) return lost(nullptr);
+    if (!m_connection.ReadReply(mailReply, ReplyMs())) return lost(&mailReply);
+    if (mailReply.code / 100 != 2) {
+      dropped = mailReply.code == 421;
+      result = Refused(mailReply, tr("The server refused the sender: %1"));
+      Reset();
+      return result;
+    }
+    if (!Command(rcpt, rcptReply, result)) return result;
+    if (rcptReply.code / 100 != 2) {
+      result = Refused(rcptReply, tr("The server refused the recipient: %1"));
+      Reset();
+      return result;
+    }
+    if (!Command("DATA\r\n", dataReply, result)) return result;
+    if (dataReply.code != 354) {
+      result = Refused(dataReply, tr("The server refused the message: %1"));
+      Reset();
+      return result;
+    }
+  }
+  // The message and its end in one write.
+  TSMTPConnection::TReply done;
+  if (!Command(data, done, result)) return result;
+  result.replyCode = done.code;
+  if (done.code / 100 != 2) {
+    result = Refused(done, tr("The server refused the message: %1"));
+    Reset();
     return result;
   }
+  result.outcome = TOutcome::Delivered;
+  return result;
+}
+
+TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMessage &message) {
+  TResult result;
   if (message.Recipient.trimmed().isEmpty()) {
     result.outcome = TOutcome::Permanent;
     result.error = tr("The message has no recipient.");
@@ -198,106 +399,27 @@ TSMTPClient::TResult TSMTPClient::Deliver(const TTarget &target, const TSMTPMess
         return result;
       }
 
-  m_abort = false;
-  // The options of the target stay set while messages go to the same target: only what belongs to the
-  // message is set for each one.
+  m_connection.ClearAbort();
+  // A connection kept from the last message serves this one when it goes to the same target.
   TTarget options = target;
   options.password.clear();
-  if (!m_prepared || !(options == m_target)) {
-    curl_easy_reset(curl);
-    m_target = options;
-    m_prepared = true;
-    const QString urlHost = target.host.contains(':') ? '[' + target.host + ']' : target.host;
-    const QByteArray url =
-        QStringLiteral("smtp://%1:%2/%3").arg(urlHost, QString::number(target.port), heloName()).toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_replyTimeout));
-    switch (target.tls) {
-    case TTarget::TTls::None: break;
-    case TTarget::TTls::IfOffered:
-      // Opportunistic: better than plain text, never a reason to refuse a server (RFC 7435).
-      curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-      break;
-    case TTarget::TTls::Required:
-      curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-      if (!target.caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(target.caFile).constData());
-      break;
-    }
-    if (!target.user.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERNAME, target.user.toUtf8().constData());
-    // A worker delivering one message after another to the same host keeps its connection and closes it
-    // when it runs out of work (Disconnect); one connection per worker at most.
-    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, +[](void *client, curlsocktype purpose, curl_sockaddr *address) {
-      return curl_socket_t(OpenSocket(client, int(purpose), address));
-    });
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, +[](void *client, curl_socket_t socket) {
-      return CloseSocket(client, int(socket));
-    });
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
-  }
-
-  curl_slist *resolve = nullptr;
-  if (!target.address.isEmpty() && QHostAddress(target.host).isNull()) {
-    const QString address = target.address.contains(':') ? '[' + target.address + ']' : target.address;
-    resolve = curl_slist_append(
-        resolve, QStringLiteral("%1:%2:%3").arg(target.host).arg(target.port).arg(address).toUtf8().constData());
-  }
+  if (m_connection.IsOpen() && !(options == m_target)) Disconnect();
   const QByteArray from = '<' + message.From.trimmed().toUtf8() + '>';
-  curl_slist *recipients = curl_slist_append(nullptr, ('<' + message.Recipient.trimmed().toUtf8() + '>').constData());
-  TPayload payload{WireMessage(message, QDateTime::currentDateTimeUtc()), 0};
-  char errorBuffer[CURL_ERROR_SIZE] = {0};
-  QByteArray password = target.password.toUtf8();
-  curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve);
-  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-  curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
-  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(payload.data.size()));
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  if (!target.user.isEmpty()) curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-
-  const CURLcode rc = curl_easy_perform(curl);
-  long code = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-  // What belonged to this message goes; the password from memory at once.
-  curl_easy_setopt(curl, CURLOPT_PASSWORD, nullptr);
-  curl_easy_setopt(curl, CURLOPT_RESOLVE, nullptr);
-  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
-  curl_easy_setopt(curl, CURLOPT_READDATA, nullptr);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-  password.fill('\0');
-  curl_slist_free_all(recipients);
-  curl_slist_free_all(resolve);
-  result.replyCode = code;
-  if (rc == CURLE_OK) {
-    result.outcome = TOutcome::Delivered;
+  const QByteArray recipient = '<' + message.Recipient.trimmed().toUtf8() + '>';
+  const QByteArray data = DataLines(WireMessage(message, QDateTime::currentDateTimeUtc()));
+  for (int attempt = 0;; ++attempt) {
+    const bool kept = m_connection.IsOpen();
+    if (!kept) {
+      if (!Open(target, result)) return result;
+      m_target = options;
+    }
+    bool dropped = false;
+    result = Transaction(from, recipient, data, dropped);
+    // A kept connection the server has closed meanwhile: once more over a new one.
+    if (kept && dropped && attempt == 0 && result.outcome != TOutcome::Delivered) {
+      m_connection.Close();
+      continue;
+    }
     return result;
   }
-  result.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
-  switch (rc) {
-  // A refused login or a TLS failure is a matter of the settings: the message waits until they are right.
-  case CURLE_LOGIN_DENIED:
-  case CURLE_USE_SSL_FAILED:
-  case CURLE_PEER_FAILED_VERIFICATION:
-  case CURLE_SSL_CONNECT_ERROR:
-  case CURLE_SSL_CACERT_BADFILE:
-  case CURLE_SSL_CERTPROBLEM:
-  case CURLE_AUTH_ERROR:
-    result.outcome = TOutcome::Temporary;
-    break;
-  default:
-    result.outcome = code >= 500 && code <= 599 ? TOutcome::Permanent : TOutcome::Temporary;
-  }
-  return result;
 }

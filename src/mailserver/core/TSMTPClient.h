@@ -1,12 +1,14 @@
 #pragma once
-// The SMTP client of the delivery workers (libcurl): greeting, EHLO/HELO with the local host name, STARTTLS
-// and a login where the target asks for them, MAIL FROM, RCPT TO, DATA, with time-outs on every step. The
-// connection stays open for the next message to the same host until Disconnect (QUIT).
+// The SMTP client of the delivery workers: greeting, EHLO/HELO with the local host name, STARTTLS and a login
+// where the target asks for them, MAIL FROM, RCPT TO, DATA, with time-outs on every step. When the server
+// offers PIPELINING (RFC 2920), MAIL FROM, RCPT TO and DATA go out together and their replies are read after;
+// otherwise each command waits for its reply. The connection stays open for the next message to the same
+// host until Disconnect (QUIT).
+#include "TSMTPConnection.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <atomic>
-#include <mutex>
 
 class TSMTPMessage;
 
@@ -63,15 +65,29 @@ public:
   static QByteArray WireMessage(const TSMTPMessage &message, const QDateTime &date);
 
 private:
-  void *m_curl = nullptr;
-  bool m_prepared = false; // the handle holds the options of m_target (without its password)
-  TTarget m_target;
+  struct TCapabilities {
+    bool pipelining = false;
+    bool startTls = false;
+    bool smtpUtf8 = false;
+    QList<QByteArray> authMechanisms;
+  };
+  // Connects and greets: EHLO (HELO when refused), STARTTLS and the login as the target asks.
+  bool Open(const TTarget &target, TResult &result);
+  bool Hello(TResult &result);
+  bool Login(const TTarget &target, TResult &result);
+  // One transaction on the open connection. `dropped`: the connection turned out closed before the server
+  // accepted anything of the message.
+  TResult Transaction(const QByteArray &from, const QByteArray &recipient, const QByteArray &data, bool &dropped);
+  // A failed transaction is reset for the next message; when that fails too the connection is closed.
+  void Reset();
+  bool Command(const QByteArray &command, TSMTPConnection::TReply &reply, TResult &result);
+  TResult Lost() const;                                                  // the connection failed
+  TResult Refused(const TSMTPConnection::TReply &reply, const QString &what); // a reply that refuses
+  int ReplyMs() const { return m_replyTimeout * 1000; }
+
+  TSMTPConnection m_connection;
+  TCapabilities m_capabilities;
+  TTarget m_target; // of the open connection, without its password
   int m_connectTimeout = 60;
   int m_replyTimeout = 300;
-  std::atomic<bool> m_abort{false};
-  // The socket of the open connection (libcurl opens and closes it through the client), or -1.
-  std::mutex m_socketLock;
-  int m_socket = -1;
-  static int OpenSocket(void *client, int purpose, void *address);
-  static int CloseSocket(void *client, int socket);
 };

@@ -8,6 +8,15 @@ line per event to --log, and can answer RCPT with a failure for the first N reci
 With --tls-cert and --tls-key it offers STARTTLS; with --auth USER:PASSWORD it offers AUTH (PLAIN, LOGIN)
 and requires it, only after STARTTLS unless --auth-without-tls is given. Events name whether the session
 was encrypted ("tls=1").
+
+With --pipelining it offers PIPELINING (RFC 2920); every MAIL event then names whether more commands had
+already arrived behind it ("pipelined=1"). --data-reply with --data-fail-count answers the end of the data
+of the first N messages with that reply instead of accepting them; --drop-after-message closes each
+connection shortly after a message was accepted (a server's idle time-out); --data-without-rcpt answers 354
+to DATA even when no recipient was accepted, reads the data and refuses it ("DATA-WITHOUT-RCPT n");
+--helo-only refuses EHLO, as a server that speaks plain SMTP does; --auth-login-only offers LOGIN alone;
+--starttls-extra sends a reply more in the clear right behind its 220 to STARTTLS (as a man in the middle
+would, hoping the client takes it for a reply inside TLS).
 """
 import argparse
 import asyncio
@@ -33,9 +42,18 @@ def main():
     p.add_argument('--tls-key')
     p.add_argument('--auth')
     p.add_argument('--auth-without-tls', action='store_true')
+    p.add_argument('--pipelining', action='store_true')
+    p.add_argument('--data-reply', default='554 5.6.0 Message refused')
+    p.add_argument('--data-fail-count', type=int, default=0)
+    p.add_argument('--drop-after-message', action='store_true')
+    p.add_argument('--data-without-rcpt', action='store_true')
+    p.add_argument('--helo-only', action='store_true')
+    p.add_argument('--auth-login-only', action='store_true')
+    p.add_argument('--starttls-extra', action='store_true')
     args = p.parse_args()
 
-    state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count}
+    state = {'active': 0, 'most': 0, 'accepted': 0, 'fail_left': args.rcpt_fail_count,
+             'data_fail_left': args.data_fail_count}
     log_file = open(args.log, 'a', buffering=1) if args.log else None
 
     def log(text):
@@ -56,8 +74,20 @@ def main():
     class Handler:
         async def handle_EHLO(self, server, session, envelope, hostname, responses):
             log('EHLO tls=%d' % tls(session))
+            if args.helo_only:
+                return ['502 5.5.1 Error: command not recognized']
             session.host_name = hostname
+            if args.pipelining:
+                responses.insert(len(responses) - 1, '250-PIPELINING')
             return responses
+
+        async def handle_MAIL(self, server, session, envelope, address, mail_options):
+            # Bytes already buffered behind the MAIL command: the client sent more without waiting.
+            waiting = len(getattr(server._reader, '_buffer', b''))
+            log('MAIL %s pipelined=%d' % (address, 1 if waiting else 0))
+            envelope.mail_from = address
+            envelope.mail_options.extend(mail_options)
+            return '250 OK'
 
         async def handle_STARTTLS(self, server, session, envelope):
             log('STARTTLS')
@@ -77,6 +107,11 @@ def main():
             log('DATA tls=%d' % tls(session))
             if args.data_delay:
                 await asyncio.sleep(args.data_delay)
+            if state['data_fail_left'] != 0:
+                if state['data_fail_left'] > 0:
+                    state['data_fail_left'] -= 1
+                log('REFUSED-DATA %s' % args.data_reply)
+                return args.data_reply
             state['accepted'] += 1
             n = state['accepted']
             if args.out and not args.count_only:
@@ -87,6 +122,8 @@ def main():
                     f.write(envelope.content)
                 os.rename(name + '.tmp', name)
             log('ACCEPTED %d' % n)
+            if args.drop_after_message:
+                asyncio.get_running_loop().call_later(0.2, server.transport.close)
             return '250 Message accepted for delivery'
 
     class CountingSMTP(SMTP):
@@ -100,6 +137,23 @@ def main():
             state['active'] -= 1
             super().connection_lost(exc)
 
+        async def push(self, status):
+            if args.starttls_extra and status == '220 Ready to start TLS':
+                status += '\r\n250 injected'
+            await super().push(status)
+
+        async def smtp_DATA(self, arg):
+            if args.data_without_rcpt and not self.envelope.rcpt_tos and self.envelope.mail_from is not None:
+                await self.push('354 End data with <CR><LF>.<CR><LF>')
+                lines = 0
+                while await self._reader.readuntil(b'\r\n') != b'.\r\n':
+                    lines += 1
+                log('DATA-WITHOUT-RCPT %d' % lines)
+                self._set_post_data_state()
+                await self.push('554 5.5.1 Error: no valid recipients')
+                return
+            await super().smtp_DATA(arg)
+
     handler = Handler()
     options = {}
     if args.tls_cert:
@@ -109,6 +163,8 @@ def main():
     if args.auth:
         options.update(authenticator=authenticator, auth_required=True,
                        auth_require_tls=not args.auth_without_tls)
+        if args.auth_login_only:
+            options['auth_exclude_mechanism'] = ['PLAIN']
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = loop.run_until_complete(loop.create_server(
