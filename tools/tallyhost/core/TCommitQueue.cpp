@@ -1,6 +1,5 @@
 #include "TCommitQueue.h"
 
-#include <cerrno>
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
