@@ -21,17 +21,6 @@ QString money(double value, const std::optional<TMoneyFormat> &format) {
   return esc(format->CurrencyString.isEmpty() ? kelvo::FormatMoneyAmount(v, *format) : kelvo::FormatMoney(v, *format));
 }
 
-// A phone: labels above their boxes, boxes across the width, every box, choice and button large enough for a
-// finger, small print readable.
-constexpr const char *kNarrowScreenStyle =
-    "@media (max-width:640px){main{margin:8px;padding:8px 12px}label{display:block;min-width:0;margin:0 0 4px 0}"
-    "input[type=text],select,textarea{width:100%;box-sizing:border-box;font-size:16px;min-height:44px}"
-    "input[type=radio]{width:22px;height:22px;margin:0 8px 0 0;vertical-align:middle}"
-    "input[type=radio]+label{display:inline-flex;align-items:center;min-height:44px;margin:0}"
-    "input[type=submit]{font-size:16px;min-height:44px;padding:0 24px}small{font-size:12px}"
-    "table.lines{width:100%}table.lines td,table.lines th{padding:3px 4px}header.shop a{min-height:44px;"
-    "display:inline-flex;align-items:center}}";
-
 // A background colour as six hexadecimal digits; anything else gives white.
 QString colour(const QString &bgColor) {
   static const QRegularExpression sixHex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
