@@ -5,7 +5,8 @@
 # - the user's copy of the demo catalogue, TallyBrisk's and TallyCustMngmt's host settings and the demo's
 #   customer-management account are linked to that TallyHost;
 # - with a display TallyBrisk opens on the demo catalogue. The shop runs until Ctrl-C, in both cases.
-# Everything the demo writes lives in the user's data folder; the shipped demo stays clean. A second run
+# Everything the demo writes lives in the user's data folder (the catalogue's copy in the home folder when the
+# data folder is nested too deeply for a catalogue); the shipped demo stays clean. A second run
 # reuses it (the same ports when they are free; otherwise the programs are linked to the new ones).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,8 +19,18 @@ fi
 "$top/scripts/build.sh"
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Kelvo"
-work="$data/TallyBrisk/demo"   # the merchant's copy of the demo catalogue and account
 hostdir="$data/TallyHost/demo" # the demo's hosting server: database, certificate, ports
+# The merchant's copy of the demo catalogue and account. A catalogue's table folder with its longest table's
+# name ("wwwDB/customfieldslinker.DB", 28 characters after the folder) may be at most 82 characters long, so
+# a copy that would be nested deeper goes into the home folder, or wherever KELVO_DEMO_DIR names.
+fits() { [ $((${#1} + 28)) -le 82 ]; }
+work=$(realpath -m "${KELVO_DEMO_DIR:-$data/TallyBrisk/demo}")
+if [ -z "${KELVO_DEMO_DIR:-}" ] && ! fits "$work"; then work=$(realpath -m "$HOME/TallyDemo"); fi
+if ! fits "$work"; then
+  echo "The demo catalogue cannot be kept in $work: a catalogue's folder may be at most 54 characters long." >&2
+  echo "Run this script again with KELVO_DEMO_DIR set to a folder with a shorter path." >&2
+  exit 1
+fi
 if [ ! -d "$work" ]; then
   mkdir -p "$work"
   cp -r "$top/data/demo"/. "$work"/

@@ -196,3 +196,38 @@ TEST(DemoRoad, FromTheReadmesFirstCommandToTheDownloadedOrder) {
   EXPECT_FALSE(again.Output().contains("First run")) << again.Output().toStdString();
   EXPECT_TRUE(again.Stop());
 }
+
+// A long home folder: the data folder is then too deep for a catalogue's tables, so the demo's copy goes to
+// ~/TallyDemo; a home too long even for that is refused with a way out, and nothing is copied.
+TEST(DemoRoad, LongHomeFolders) {
+  struct Case {
+    int homeLength;
+    bool runs;
+  };
+  for (const Case c : {Case{30, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.homeLength);
+    QTemporaryDir base(QDir::tempPath() + "/kr-XXXXXX");
+    ASSERT_TRUE(base.isValid());
+    const int pad = c.homeLength - int(base.path().size()) - 1;
+    ASSERT_GT(pad, 0) << base.path().toStdString();
+    const QString home = base.path() + "/" + QString(pad, QChar('h'));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QProcessEnvironment env = NewcomerEnvironment(home);
+    // The default place would not do: the table folder's path with its longest table's name is over 82.
+    ASSERT_GT((home + "/.local/share/Kelvo/TallyBrisk/demo/wwwDB/customfieldslinker.DB").size(), 82);
+
+    RunScript run(env);
+    const QString shop = run.WaitForShop(600000);
+    if (c.runs) {
+      ASSERT_FALSE(shop.isEmpty()) << run.Output().toStdString();
+      EXPECT_TRUE(run.Output().contains("\"" + home + "/TallyDemo/Customers/")) << run.Output().toStdString();
+      EXPECT_FALSE(QDir(home + "/TallyDemo/Built Catalogue").entryList({"*.htm"}, QDir::Files).isEmpty());
+      EXPECT_TRUE(run.Stop());
+    } else {
+      EXPECT_TRUE(shop.isEmpty()) << run.Output().toStdString();
+      EXPECT_TRUE(run.Output().contains("KELVO_DEMO_DIR")) << run.Output().toStdString();
+      EXPECT_FALSE(QFileInfo::exists(home + "/TallyDemo"));
+      EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/Kelvo/TallyBrisk/demo"));
+    }
+  }
+}
