@@ -230,11 +230,11 @@ TEST_F(FormPostToScriptedPeer, CancelEndsTheWaitingPostAndEveryLaterOne) {
   EXPECT_LT(timer.elapsed(), 10000);
   EXPECT_FALSE(reply.errorText.isEmpty());
 
-  // Between steps: the next post is refused without being sent.
-  const qsizetype before = peer_->Requests().size();
+  // Between steps: the next post is refused without being sent. (The cancelled post may reach the peer's
+  // record only now, so the record is looked at for the refused post's address alone.)
   reply = client_.Post(url("/echo"), {});
   EXPECT_EQ(reply.outcome, TPostOutcome::Cancelled);
-  EXPECT_EQ(peer_->Requests().size(), before);
+  for (const RecordedRequest &request : peer_->Requests()) EXPECT_NE(request.path, "/echo");
 }
 
 TEST_F(FormPostToScriptedPeer, CancelFromAnotherThread) {
