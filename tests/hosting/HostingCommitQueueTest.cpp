@@ -33,6 +33,55 @@ template <class F> bool waitFor(F done) {
   return done();
 }
 
+// A disk whose flushes are slow: while it is installed, files SQLite opens by default take `delay` longer for
+// each sync. The files are the default file system's own; only their sync is wrapped.
+class TSlowFlushDisk {
+public:
+  explicit TSlowFlushDisk(std::chrono::milliseconds delay) : delay_(delay), base_(sqlite3_vfs_find(nullptr)) {
+    vfs_ = *base_;
+    vfs_.zName = "slowflush";
+    vfs_.szOsFile = base_->szOsFile + int(sizeof(TExtra));
+    vfs_.pAppData = this;
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~TSlowFlushDisk() { sqlite3_vfs_unregister(&vfs_); }
+  TSlowFlushDisk(const TSlowFlushDisk &) = delete;
+  TSlowFlushDisk &operator=(const TSlowFlushDisk &) = delete;
+
+private:
+  // Kept behind the default file system's own file structure.
+  struct TExtra {
+    const sqlite3_io_methods *original;
+    sqlite3_io_methods slowed;
+    std::chrono::milliseconds delay;
+  };
+  static TExtra *Extra(sqlite3_file *file, const sqlite3_vfs *vfs) {
+    return reinterpret_cast<TExtra *>(reinterpret_cast<char *>(file) + vfs->szOsFile - int(sizeof(TExtra)));
+  }
+  static int Open(sqlite3_vfs *vfs, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags) {
+    auto *self = static_cast<TSlowFlushDisk *>(vfs->pAppData);
+    const int rc = self->base_->xOpen(self->base_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !file->pMethods) return rc;
+    TExtra *extra = Extra(file, vfs);
+    extra->original = file->pMethods;
+    extra->slowed = *file->pMethods;
+    extra->delay = self->delay_;
+    extra->slowed.xSync = [](sqlite3_file *f, int syncFlags) {
+      const sqlite3_vfs *slow = sqlite3_vfs_find("slowflush");
+      TExtra *e = Extra(f, slow);
+      std::this_thread::sleep_for(e->delay);
+      return e->original->xSync(f, syncFlags);
+    };
+    file->pMethods = &extra->slowed;
+    return rc;
+  }
+
+  std::chrono::milliseconds delay_;
+  sqlite3_vfs *base_;
+  sqlite3_vfs vfs_{};
+};
+
 // A queue over a fresh database with a table of rows and a table whose rows must name an existing parent when
 // their transaction commits (a deferred check, so only the commit can fail on it).
 struct TQueueFixture {
@@ -279,7 +328,13 @@ TEST(HostingCommitQueue, ManyShortLivedCallersAreEachAnsweredOnceTheirOwnWriteIs
   EXPECT_EQ(stats.waiting, 0u);
 }
 
-TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteadyCommits) {
+// On a fast disk, and on one whose flushes are slow: there the log's copies take long, and the commits made
+// meanwhile must not make the log grow beyond its bound.
+class HostingCommitLog : public testing::TestWithParam<int> {};
+
+TEST_P(HostingCommitLog, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteadyCommits) {
+  std::optional<TSlowFlushDisk> slowDisk;
+  if (GetParam() > 0) slowDisk.emplace(std::chrono::milliseconds(GetParam()));
   const QString file = MakeTempFolder("commitqueue-log") + "/host.db";
   THostDatabaseOptions options;
   options.maxOpenCartsPerClient = 0;
@@ -309,6 +364,9 @@ TEST(HostingCommitQueue, TheLogIsCopiedIntoTheDatabaseAndStaysBoundedUnderSteady
   EXPECT_LT(QFileInfo(file + "-wal").size(), 48 * 1024 * 1024);
   EXPECT_EQ(CountRows(file, "SELECT COUNT(*) FROM checkouts"), kCarts);
 }
+
+// The flush delay in milliseconds (0: the disk as it is).
+INSTANTIATE_TEST_SUITE_P(Disks, HostingCommitLog, testing::Values(0, 200));
 
 TEST(HostingCommitQueue, CommitsReachTheDatabaseFileSoonWhenTheLogStaysShort) {
   // A few carts, far fewer pages than the log is copied after: they still reach the database file itself

@@ -12,8 +12,11 @@ TCheckpointer::TCheckpointer(const QString &fileName, TSqlConnection &writer, in
     if (logPages >= kCatchUpFactor * pages_) {
       // Under a steady stream of commits this thread never finds the whole log copied between two of them,
       // and the log starts again from its beginning only when it has been: the writer then copies the last
-      // pages itself, right after its commit (waiting for this thread's copy to end first), and its next
-      // write starts the log afresh.
+      // pages itself, right after its commit, and its next write starts the log afresh. A copy this thread
+      // is making holds the checkpoint lock, and SQLite would refuse the writer's copy at once: the writer
+      // waits for it to end first (under a slow disk the log would otherwise grow by every commit made while
+      // that copy waits for its flush).
+      std::lock_guard copying(copying_);
       writer.Checkpoint(true);
     } else if (logPages < requestedAt_) {
       requestedAt_ = 0; // the log started again from its beginning
@@ -57,6 +60,7 @@ void TCheckpointer::loop() {
       wanted_ = false;
     }
     // A passive copy never waits for readers or the writer; what it cannot copy yet goes in a later one.
+    std::lock_guard copying(copying_);
     connection_->Checkpoint();
   }
 }

@@ -34,6 +34,7 @@ private:
   std::unique_ptr<TSqlConnection> connection_;
   int pages_;
   int requestedAt_ = 0; // the log's length when a copy was last asked for (the writer's commits alone use it)
+  std::mutex copying_; // held while a copy runs (this thread's, or the writer's catch-up)
   std::mutex mutex_;
   std::condition_variable wake_;
   bool wanted_ = false;
