@@ -89,7 +89,9 @@ TEST(SMTPClient, MessagesFollowEachOtherOverOneConnectionPipelinedWhereOffered) 
     EXPECT_EQ(sink.Count("MAIL"), 3);
     EXPECT_EQ(sink.Count("MAIL shop@example.test pipelined=1"), c.pipelining && !c.heloOnly ? 3 : 0) << sink.Events().join("\n").toStdString();
     EXPECT_EQ(sink.Count("DATA tls=1"), c.tls ? 3 : 0);
-    if (c.tls) EXPECT_EQ(sink.Count(c.loginOnly ? "AUTH LOGIN shop ok tls=1" : "AUTH PLAIN shop ok tls=1"), 1);
+    if (c.tls) {
+      EXPECT_EQ(sink.Count(c.loginOnly ? "AUTH LOGIN shop ok tls=1" : "AUTH PLAIN shop ok tls=1"), 1);
+    }
     EXPECT_EQ(sink.Count("AUTH"), c.tls ? 1 : 0);
   }
 }
