@@ -34,6 +34,24 @@ TSMTPClient::TTarget target(int port) {
   return t;
 }
 
+// A refused message: its outcome, and the server's reply (code and text) in the result.
+void ExpectRefused(const TSMTPClient::TResult &refused, TOutcome outcome, const char *reply) {
+  EXPECT_EQ(refused.outcome, outcome);
+  EXPECT_EQ(refused.replyCode, QByteArray(reply).left(3).toInt());
+  EXPECT_TRUE(refused.error.contains(QString::fromLatin1(reply))) << refused.error.toStdString();
+}
+
+// After a refusal the connection is still good: the next message is delivered over it, and it is the only one
+// the sink received.
+void ExpectNextDeliveredOverTheSameConnection(TSMTPClient &client, TSmtpSink &sink, const QString &recipient) {
+  const TSMTPClient::TResult next = client.Deliver(target(sink.Port()), message(recipient));
+  EXPECT_EQ(next.outcome, TOutcome::Delivered) << next.error.toStdString();
+  client.Disconnect();
+  ASSERT_EQ(sink.Messages().size(), 1);
+  EXPECT_TRUE(sink.Message(0).contains(("X-Envelope-To: " + recipient + "\r\n").toUtf8()));
+  EXPECT_EQ(sink.Count("CONNECT"), 1);
+}
+
 // The message text after its header block, as the server stored it.
 QByteArray bodyOf(const QByteArray &stored) { return stored.mid(stored.indexOf("\r\n\r\n") + 4); }
 
@@ -118,16 +136,9 @@ TEST(SMTPClient, RefusedRecipientInsideAGroupOfCommands) {
     ASSERT_TRUE(sink.Started());
     TSMTPClient client;
     const TSMTPClient::TResult refused = client.Deliver(target(sink.Port()), message("unknown@mail.test"));
-    EXPECT_EQ(refused.outcome, c.outcome);
-    EXPECT_EQ(refused.replyCode, QByteArray(c.reply).left(3).toInt());
-    EXPECT_TRUE(refused.error.contains(QString::fromLatin1(c.reply))) << refused.error.toStdString();
+    ExpectRefused(refused, c.outcome, c.reply);
     EXPECT_EQ(sink.Count("DATA-WITHOUT-RCPT 0"), c.dataWithoutRecipient ? 1 : 0);
-    const TSMTPClient::TResult next = client.Deliver(target(sink.Port()), message("buyer@mail.test"));
-    EXPECT_EQ(next.outcome, TOutcome::Delivered) << next.error.toStdString();
-    client.Disconnect();
-    ASSERT_EQ(sink.Messages().size(), 1);
-    EXPECT_TRUE(sink.Message(0).contains("X-Envelope-To: buyer@mail.test\r\n"));
-    EXPECT_EQ(sink.Count("CONNECT"), 1);
+    ExpectNextDeliveredOverTheSameConnection(client, sink, "buyer@mail.test");
   }
 }
 
@@ -150,15 +161,8 @@ TEST(SMTPClient, RefusalAfterTheData) {
     ASSERT_TRUE(sink.Started());
     TSMTPClient client;
     const TSMTPClient::TResult refused = client.Deliver(target(sink.Port()), message("first@mail.test"));
-    EXPECT_EQ(refused.outcome, c.outcome);
-    EXPECT_EQ(refused.replyCode, QByteArray(c.reply).left(3).toInt());
-    EXPECT_TRUE(refused.error.contains(QString::fromLatin1(c.reply))) << refused.error.toStdString();
-    const TSMTPClient::TResult next = client.Deliver(target(sink.Port()), message("second@mail.test"));
-    EXPECT_EQ(next.outcome, TOutcome::Delivered) << next.error.toStdString();
-    client.Disconnect();
-    ASSERT_EQ(sink.Messages().size(), 1);
-    EXPECT_TRUE(sink.Message(0).contains("X-Envelope-To: second@mail.test\r\n"));
-    EXPECT_EQ(sink.Count("CONNECT"), 1);
+    ExpectRefused(refused, c.outcome, c.reply);
+    ExpectNextDeliveredOverTheSameConnection(client, sink, "second@mail.test");
   }
 }
 
